@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The scene "Loading", where every run starts.
+void RegisterLoadingScene();
+
+}  // namespace game
