@@ -1,6 +1,7 @@
 #pragma once
 // Single DES in CBC mode with PKCS #7 padding: the save files' cipher. Any 8 bytes are a key
 // (weak keys included; parity bits are ignored), as in the runtime the files came from.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The one wall clock of the program. Everything that asks "what time is it" asks here, so tests
-// (and the debug panel) can set and advance time for the whole game at once.
+// (and the debug panel) can set and advance time for the whole game at once. Main thread only.
 #include <optional>
 
 #include "engine/core/DateTime.h"

@@ -5,6 +5,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
+#include "engine/cipher/Guid.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -463,6 +464,7 @@ void Runtime::Reset() {
     Time::Reset();
     Clock::Reset();
     Random::Reset();
+    Guid::Reset();
     Debug::Reset();
     SettingsStore::Reset();
     DataFolder::Reset();
