@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/frontend/LaunchOptions.h"
 #include "engine/frontend/Session.h"
 #include "game/scenes/Game.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::LaunchUsage().c_str(), stdout);
         return 0;
     }
+    if (options.assetsDir) engine::Resources::SetAssetsPath(*options.assetsDir);
     if (options.checkData) return game::CheckData();
     game::RegisterGame();
     if (options.headless) return engine::RunHeadless(options, game::StartSceneName());

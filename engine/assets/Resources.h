@@ -19,7 +19,7 @@ public:
     // A loader runs on first Load of its name; the result is kept for the run.
     template <class T>
     static void Register(const std::string& name, std::function<std::shared_ptr<T>()> loader) {
-        Loaders()[name] = Entry{std::type_index(typeid(T)), [loader] { return std::static_pointer_cast<void>(loader()); }, nullptr};
+        Loaders().insert_or_assign(name, Entry{std::type_index(typeid(T)), [loader] { return std::static_pointer_cast<void>(loader()); }, nullptr});
     }
     // The resource of that name, or nullptr when there is none or it is of another type.
     template <class T>

@@ -28,6 +28,8 @@ struct RenderTexture {
 
 class Camera : public Component {
 public:
+    ~Camera() override;
+
     bool orthographic = true;
     float orthographicSize = 5.0f;   // half the view height in world units
     float fieldOfView = 60.0f;       // vertical, degrees
@@ -59,6 +61,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    Vector3 forward() const;  // the view direction (the object's local +z)
+
+private:
+    // Camera-local point (+z ahead, no scale) to viewport and back.
+    Vector3 LocalToViewport(Vector3 local) const;
+    Vector3 ViewportToLocal(Vector3 viewport) const;
+    bool registered_ = false;
 };
 
 }  // namespace engine

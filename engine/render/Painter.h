@@ -44,6 +44,11 @@ public:
     void DrawText(std::string_view utf8, Vector2 baselineLeft, int pixelSize, Color color, bool bold = false);
     float MeasureText(std::string_view utf8, int pixelSize, bool bold = false) const;
 
+    // Smooth edges for FillQuad, FillPolygon and DrawLine (on by default). FillRect and textures
+    // keep hard pixel-centre edges, so boxes and images stay crisp and exact.
+    void SetAntiAlias(bool on) { antiAlias_ = on; }
+    bool antiAlias() const { return antiAlias_; }
+
     // Rectangular clipping, nested: each push intersects with the current clip.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -60,6 +65,7 @@ private:
     int height_;
     std::vector<uint32_t> pixels_;
     std::vector<Rect> clips_;
+    bool antiAlias_ = true;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct Texture {
     static std::shared_ptr<Texture> Create(int width, int height, uint32_t fill = 0);
     // PNG or SVG through SDL_image; nullptr (and an error line) when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // An SVG rasterised at this size in pixels; a side of 0 follows the drawing's aspect ratio.
+    static std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height);
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

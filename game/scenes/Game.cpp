@@ -1,11 +1,19 @@
 #include "game/scenes/Game.h"
 
+#include "game/frame/data/GameDataLoader.h"
 #include "game/scenes/loading/LoadingScene.h"
+#include "game/scenes/main/MainScene.h"
+#include "game/scenes/platform/PlatformShowcase.h"
+#include "game/scenes/showcase/ShowcaseScene.h"
 
 namespace game {
 
 void RegisterGame() {
+    GameDataLoader::RegisterResources();
     RegisterLoadingScene();
+    RegisterMainScene();
+    RegisterShowcaseScene();
+    RegisterPlatformShowcase();
 }
 
 const std::string& StartSceneName() {

@@ -1,12 +1,82 @@
 #include "game/scenes/loading/LoadingScene.h"
 
+#include <exception>
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/Debug.h"
+#include "engine/frontend/Session.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Scene.h"
+#include "game/frame/FrameReset.h"
+#include "game/frame/LoadGame.h"
+#include "game/frame/data/GameDataLoader.h"
+#include "game/quests/ExpeditionTutorial.h"
+#include "game/scenes/loading/ConsentPanel.h"
+#include "game/scenes/loading/UiParts.h"
 
 namespace game {
 
+namespace {
+
+// Hands the loaded definitions to the start-up component, as the designers set them on the scene.
+void FillReferences(LoadGame& loadGame, const GameDataBundle& data) {
+    loadGame.itemsGameData = &data.itemsGameData;
+    loadGame.offersGameData = &data.offersGameData;
+    loadGame.sheltersGameData = &data.sheltersGameData;
+    loadGame.questGameData = &data.questGameData;
+    loadGame.commonGameData = &data.commonGameData;
+    loadGame.inGameSettingsGameData = &data.inGameSettingsGameData;
+    loadGame.locationGameData = &data.locationGameData;
+    loadGame.cheatsGameData = data.cheatsGameData;
+    loadGame.audio = data.audio;
+    loadGame.iapSettings = data.iapSettings;
+    loadGame.informationInGameSettings = data.informationInGameSettings;
+    loadGame.skillsSettings = data.skillsSettings;
+}
+
+void BuildLoadingScene(engine::Scene&) {
+    using engine::Color;
+    engine::GameObject* cameraObject = engine::GameObject::Create("LoadingCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = Color::FromRgba8(20, 18, 16);
+
+    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    ui::ScreenCanvas(canvas, 0);
+    engine::RectTransform* background = ui::Rect("Background", canvas->transform(), {0.5f, 0.5f}, {0, 0});
+    background->Stretch();
+    ui::Panel(background, Color::FromRgba8(28, 25, 22));
+    ui::Label(ui::Rect("Title", canvas->transform(), {0.5f, 0.5f}, {900, 200}, {0, 300}), "HOLDOUT", 120,
+              engine::TextAnchor::MiddleCenter, Color::FromRgba8(214, 160, 70));
+    engine::Text* percent = ui::Label(ui::Rect("PercentText", canvas->transform(), {0.5f, 0}, {400, 100}, {0, 260}),
+                                      "0", 72);
+    engine::Text* error = ui::Label(ui::Rect("ErrorText", canvas->transform(), {0.5f, 0}, {960, 160}, {0, 420}), "",
+                                    40, engine::TextAnchor::MiddleCenter, Color::FromRgba8(230, 90, 80));
+
+    auto* loadGame = engine::GameObject::Create("LoadGame")->AddComponent<LoadGame>();
+    loadGame->percentText = percent;
+    loadGame->errorText = error;
+    try {
+        const GameDataBundle& data = GameDataLoader::Get();
+        FillReferences(*loadGame, data);
+        if (data.inGameSettingsGameData.gameUiPanelsAddresses)
+            RegisterConsentPanel(data.inGameSettingsGameData.gameUiPanelsAddresses->rodo_info);
+    } catch (const std::exception& e) {
+        // LoadGame finds its references missing and ends the run; the reason comes first.
+        engine::Debug::LogError(std::string("The game data cannot be loaded: ") + e.what());
+    }
+}
+
+// Stands in for the opening comic until the comic itself exists.
+engine::GameObject* BuildComic(engine::Transform* parent) { return engine::GameObject::Create("Comic", parent); }
+
+}  // namespace
+
 void RegisterLoadingScene() {
-    engine::SceneManager::RegisterBuilder("Loading", [](engine::Scene&) { engine::GameObject::Create("LoadGame"); });
+    RegisterFrameResetHook();
+    engine::SceneManager::RegisterBuilder("Loading", BuildLoadingScene);
+    engine::Addressables::RegisterTemplate(ExpeditionTutorial::ComicAddress, BuildComic);
+    RegisterCancelConsentConfirmation();
 }
 
 }  // namespace game

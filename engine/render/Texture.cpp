@@ -1,0 +1,70 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, uint32_t fill) {
+    auto t = std::make_shared<Texture>();
+    t->width = std::max(0, width);
+    t->height = std::max(0, height);
+    t->pixels.assign(static_cast<size_t>(t->width) * static_cast<size_t>(t->height), fill);
+    return t;
+}
+
+namespace {
+
+// Copies any surface into the straight RGBA layout of Texture.
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    if (!s) return nullptr;
+    auto t = Texture::Create(s->w, s->h);
+    t->name = name;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(t->pixels.data() + static_cast<size_t>(y) * t->width, static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(t->width) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Debug::LogError("cannot load the image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto t = FromSurface(loaded, path);
+    SDL_FreeSurface(loaded);
+    if (!t) Debug::LogError("cannot convert the image " + path + ": " + SDL_GetError());
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        Debug::LogError("cannot load the image " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    if (!loaded) {
+        Debug::LogError("cannot load the image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto t = FromSurface(loaded, path);
+    SDL_FreeSurface(loaded);
+    if (!t) Debug::LogError("cannot convert the image " + path + ": " + SDL_GetError());
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Shared by the SDK stand-ins that draw over the game (advertisement, notification banner, debug
+// panel): an overlay registration that survives runtime resets safely, and the UI input block.
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class Painter;
+
+namespace sdk_detail {
+
+// One overlay of a module. Ids are only valid within the runtime generation that handed them
+// out, so a stale id is never used to remove someone else's overlay after a reset.
+class OverlaySlot {
+public:
+    void Ensure(int order, std::function<void(Painter&)> draw);
+    void Remove();
+
+private:
+    int id_ = -1;
+    uint64_t generation_ = 0;
+};
+
+// While any owner blocks, the UI event system gets no pointer input.
+void BlockUiInput(const void* owner, bool block);
+bool IsUiInputBlocked();
+
+// Draw orders of the overlays: the debug panel over the advertisement over the banner.
+constexpr int BannerOverlayOrder = 900;
+constexpr int AdOverlayOrder = 1000;
+constexpr int DebugPanelOverlayOrder = 1100;
+
+}  // namespace sdk_detail
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = Mathf::PI;
+constexpr float kHalfPi = Mathf::PI * 0.5f;
+constexpr float kTwoPi = Mathf::PI * 2.0f;
+
+float OutBounce(float t) {
+    if (t < 1 / 2.75f) return 7.5625f * t * t;
+    if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
+    if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
+    t -= 2.625f / 2.75f;
+    return 7.5625f * t * t + 0.984375f;
+}
+
+float InBounce(float t) { return 1 - OutBounce(1 - t); }
+
+// Phase shift of the elastic curves for an amplitude and period.
+float ElasticShift(float& amplitude, float period) {
+    if (amplitude < 1) {
+        amplitude = 1;
+        return period / 4;
+    }
+    return period / kTwoPi * std::asin(1 / amplitude);
+}
+
+}  // namespace
+
+float Easing::Evaluate(Ease ease, float t, float s, float p) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::Unset:
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1 - std::cos(t * kHalfPi);
+        case Ease::OutSine: return std::sin(t * kHalfPi);
+        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1);
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return -t * (t - 2);
+        case Ease::InOutQuad:
+            t *= 2;
+            if (t < 1) return 0.5f * t * t;
+            t -= 1;
+            return -0.5f * (t * (t - 2) - 1);
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: t -= 1; return t * t * t + 1;
+        case Ease::InOutCubic:
+            t *= 2;
+            if (t < 1) return 0.5f * t * t * t;
+            t -= 2;
+            return 0.5f * (t * t * t + 2);
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: t -= 1; return -(t * t * t * t - 1);
+        case Ease::InOutQuart:
+            t *= 2;
+            if (t < 1) return 0.5f * t * t * t * t;
+            t -= 2;
+            return -0.5f * (t * t * t * t - 2);
+        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuint: t -= 1; return t * t * t * t * t + 1;
+        case Ease::InOutQuint:
+            t *= 2;
+            if (t < 1) return 0.5f * t * t * t * t * t;
+            t -= 2;
+            return 0.5f * (t * t * t * t * t + 2);
+        case Ease::InExpo: return std::pow(2.0f, 10 * (t - 1));
+        case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+        case Ease::InOutExpo:
+            t *= 2;
+            if (t < 1) return 0.5f * std::pow(2.0f, 10 * (t - 1));
+            return 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
+        case Ease::InCirc: return -(std::sqrt(1 - t * t) - 1);
+        case Ease::OutCirc: t -= 1; return std::sqrt(1 - t * t);
+        case Ease::InOutCirc:
+            t *= 2;
+            if (t < 1) return -0.5f * (std::sqrt(1 - t * t) - 1);
+            t -= 2;
+            return 0.5f * (std::sqrt(1 - t * t) + 1);
+        case Ease::InElastic: {
+            if (p == 0) p = 0.3f;
+            const float shift = ElasticShift(s, p);
+            t -= 1;
+            return -(s * std::pow(2.0f, 10 * t) * std::sin((t - shift) * kTwoPi / p));
+        }
+        case Ease::OutElastic: {
+            if (p == 0) p = 0.3f;
+            const float shift = ElasticShift(s, p);
+            return s * std::pow(2.0f, -10 * t) * std::sin((t - shift) * kTwoPi / p) + 1;
+        }
+        case Ease::InOutElastic: {
+            if (p == 0) p = 0.3f * 1.5f;
+            const float shift = ElasticShift(s, p);
+            t = t * 2 - 1;
+            if (t < 0) return -0.5f * (s * std::pow(2.0f, 10 * t) * std::sin((t - shift) * kTwoPi / p));
+            return s * std::pow(2.0f, -10 * t) * std::sin((t - shift) * kTwoPi / p) * 0.5f + 1;
+        }
+        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::OutBack: t -= 1; return t * t * ((s + 1) * t + s) + 1;
+        case Ease::InOutBack: {
+            const float s2 = s * 1.525f;
+            t *= 2;
+            if (t < 1) return 0.5f * (t * t * ((s2 + 1) * t - s2));
+            t -= 2;
+            return 0.5f * (t * t * ((s2 + 1) * t + s2) + 2);
+        }
+        case Ease::InBounce: return InBounce(t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InOutBounce: return t < 0.5f ? InBounce(t * 2) * 0.5f : OutBounce(t * 2 - 1) * 0.5f + 0.5f;
+    }
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Painter.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Text::Text() { color = Color::FromRgba8(50, 50, 50); }
+
+std::string Text::shownText() const { return supportRichText ? RichText::StripTags(text) : text; }
+
+float Text::pixelsPerUnit() const {
+    // Texts are measured at the canvas's own scale (not at the scale of a running pop
+    // animation), so layout does not change while a panel bounces.
+    const UiSystem::StructureKey key = UiSystem::CurrentStructure();
+    if (!(key == canvasKey_)) {
+        canvasKey_ = key;
+        const Canvas* c = gameObject()->GetComponentInParent<Canvas>(true);
+        rootCanvas_ = c ? c->rootCanvas() : nullptr;
+    }
+    const Canvas* root = rootCanvas_;
+    if (!root) return 1;
+    if (root->isScreenSpace()) return root->scaleFactor();
+    const Camera* cam = root->EventCamera();
+    const RectTransform* rt = root->rectTransform();
+    if (!cam || !rt) return 1;
+    const Vector3 a = cam->WorldToScreenPoint(rt->position());
+    const Vector3 b = cam->WorldToScreenPoint(rt->TransformPoint({1, 0, 0}));
+    const float ppu = Vector2::Distance(a, b);
+    return std::isfinite(ppu) ? std::clamp(ppu, 0.05f, 20.0f) : 1.0f;
+}
+
+TextSettings Text::Settings(float size) const {
+    TextSettings s;
+    s.fontSize = size;
+    s.bold = fontStyle == FontStyle::Bold;
+    s.richText = supportRichText;
+    s.alignment = alignment;
+    s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    s.truncateVertically = verticalOverflow == VerticalWrapMode::Truncate;
+    s.lineSpacing = lineSpacing;
+    s.pixelsPerUnit = pixelsPerUnit();
+    if (const RectTransform* rt = rectTransform()) {
+        const Rect r = rt->rect();
+        s.width = r.width;
+        s.height = r.height;
+    }
+    return s;
+}
+
+const TextLayoutResult& Text::layout() {
+    TextSettings s = Settings(static_cast<float>(fontSize));
+    if (resizeTextForBestFit) {
+        s.fontSize = static_cast<float>(resizeTextMaxSize);
+        // The best-fit inputs stand in for the size in the cache key.
+        s.lineSpacing += static_cast<float>(resizeTextMinSize) * 1e-6f;
+    }
+    if (cacheValid_ && cachedText_ == text && cachedSettings_ == s) return cached_;
+    cachedText_ = text;
+    cachedSettings_ = s;
+    cacheValid_ = true;
+    if (!resizeTextForBestFit) {
+        cachedSize_ = fontSize;
+        cached_ = TextGenerator::Layout(text, Settings(static_cast<float>(fontSize)));
+        return cached_;
+    }
+    // The largest size that fits, by bisection (fitting only gets harder as the size grows).
+    int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
+    auto fits = [&](int size) {
+        TextSettings t = Settings(static_cast<float>(size));
+        t.truncateVertically = false;
+        const TextLayoutResult r = TextGenerator::Layout(text, t);
+        return r.height <= t.height * t.pixelsPerUnit + 0.5f && (!t.wrap || r.width <= t.width * t.pixelsPerUnit + 0.5f);
+    };
+    int best = lo;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (fits(mid)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    cachedSize_ = best;
+    cached_ = TextGenerator::Layout(text, Settings(static_cast<float>(best)));
+    return cached_;
+}
+
+void Text::CalculateLayoutInputHorizontal() {
+    TextSettings s = Settings(static_cast<float>(fontSize));
+    s.wrap = false;
+    s.truncateVertically = false;
+    s.width = 0;
+    s.height = 0;
+    const TextLayoutResult r = TextGenerator::Layout(text, s);
+    preferredWidth_ = r.width / s.pixelsPerUnit;
+}
+
+void Text::CalculateLayoutInputVertical() {
+    TextSettings s = Settings(static_cast<float>(fontSize));
+    s.truncateVertically = false;
+    const TextLayoutResult r = TextGenerator::Layout(text, s);
+    preferredHeight_ = r.height / s.pixelsPerUnit;
+}
+
+bool Text::ConsumeLayoutChange() {
+    TextSettings s = Settings(static_cast<float>(fontSize));
+    // The rect's own size is set by layout, so it is not an input here.
+    s.width = s.height = 0;
+    const bool changed = !layoutSeen_ || layoutText_ != text || !(layoutSettings_ == s);
+    if (changed) {
+        layoutText_ = text;
+        layoutSettings_ = s;
+        layoutSeen_ = true;
+    }
+    return changed;
+}
+
+void Text::Draw(UiDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    const Color base = DrawColor(ctx);
+    if (base.a <= 0) return;
+    const TextLayoutResult& lay = layout();
+    const float ppu = cachedSettings_.pixelsPerUnit > 0 ? cachedSettings_.pixelsPerUnit : 1.0f;
+    const Rect r = rt->rect();
+    const Quad whole = ctx.ToScreen(*rt, r);
+    // Upright texts drawn at their measured scale snap each glyph to whole pixels, so they look
+    // the same as the font renders them.
+    const bool snap = UiDrawContext::IsAxisAligned(whole) &&
+                      std::fabs((whole.p[2].x - whole.p[0].x) - r.width * ppu) < 0.5f;
+    const Color tint = tintColor();
+    for (const LaidOutGlyph& g : lay.glyphs) {
+        const Glyph& glyph = (g.bold ? Font::Bold() : Font::Regular()).GetGlyph(g.codePoint, g.pixelSize);
+        if (!glyph.mask || glyph.mask->width <= 0) continue;
+        Color c = base;
+        if (g.hasColor) {
+            c = g.color * tint;
+            c.a *= color.a * ctx.alpha;
+        }
+        if (c.a <= 0) continue;
+        const float left = g.x + static_cast<float>(glyph.offsetX);
+        const float top = g.baseline - static_cast<float>(glyph.offsetY);
+        const float w = static_cast<float>(glyph.mask->width), h = static_cast<float>(glyph.mask->height);
+        const Rect src(0, 0, w, h);
+        if (snap) {
+            const float x0 = std::round(whole.p[1].x + left);
+            const float y1 = std::round(whole.p[1].y - top);
+            ctx.painter.DrawTexture(*glyph.mask, src, Quad::FromRect(Rect(x0, y1 - h, w, h)), c, paintMode());
+            continue;
+        }
+        const Rect local(r.xMin() + left / ppu, r.yMax() - (top + h) / ppu, w / ppu, h / ppu);
+        ctx.painter.DrawTexture(*glyph.mask, src, ctx.ToScreen(*rt, local), c, paintMode());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Trips per location, the map, expedition buffs and the expedition part of the save.
+//
+// Built so far: the start-up (main-scene action and `isReady`), the trip table with its save and
+// load, and the trip tally read when the application loses and regains focus. Still to come with the
+// expeditions issue: the map (whose registration the main-scene action will wait for, and whose
+// button gives the last location's position), travel, locations, fights and quests.
+#include <string>
+#include <vector>
+
+#include "game/expeditions/AcquiredEquipmentInExpedition.h"
+#include "game/frame/ExpeditionsSaveDataStore.h"
+#include "game/frame/Singleton.h"
+
+class ExpeditionsManager : public Singleton<ExpeditionsManager> {
+public:
+    struct LocationTrips {
+        std::string locationId;
+        int tripCount = 0;
+        int nextLootPos = 0;
+        bool hasRisk = false;
+        float risk = -1;
+    };
+
+    bool isReady = false;
+    ::AcquiredEquipmentInExpedition AcquiredEquipmentInExpedition;
+    int DeathCounter = 0;
+    // Trips by location, in the order first made; quest rows by quest as saved.
+    std::vector<LocationTrips> trips;
+    std::vector<QuestSaveModel> locationQuests;
+    int lastLocation = 0;
+
+    void InitExpeditionsManager();
+    // Step 5 of the game manager's save: one location row per location with trips.
+    void SaveExpeditionData();
+    void LoadExpeditionData();
+};

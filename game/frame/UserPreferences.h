@@ -1,0 +1,51 @@
+#pragma once
+// The save manager. It owns the live PlayerData, which every subsystem changes in place through
+// UserPreferences::instance().playerData, and moves it to and from three rotating save files in the
+// data folder: "Save_<i>_.dat" holding one line of Base64 text of the DES-CBC ciphertext (PKCS #7,
+// key = initialisation vector = the configured 8-character key) of the record's UTF-8 JSON. The
+// settings store keeps the newest file's index under "SaveIndex"; a file is accepted at load when
+// the save-progress count it carries equals "SaveProgres", which the game manager's save writes.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/frame/PlayerData.h"
+#include "game/frame/SaveFileInfo.h"
+#include "game/frame/Singleton.h"
+
+class UserPreferences : public Singleton<UserPreferences> {
+public:
+    static inline const std::string userPreferencesFile = "Save_";
+    static constexpr int saveBackupCount = 3;
+    static constexpr const char* SaveIndexKey = "SaveIndex";
+    static constexpr const char* SaveProgressKey = "SaveProgres";
+
+    int actualSaveIndex = 0;
+    PlayerData playerData;  // the defaults until a file is loaded; never absent
+
+    // The cipher key from the build settings (assets/config/holdout.json); throws when unusable.
+    static std::string DESKey();
+
+    // Reads "SaveIndex" when the manager is created.
+    void Awake() override;
+
+    // Loads the newest acceptable file into `playerData`; `onError` hears of every file that fails
+    // after it was found. When no file is accepted, the newest record that could be decoded is kept
+    // (see the .cpp).
+    SaveFileInfo Load(const std::function<void(const SaveFileInfo&)>& onError);
+    // Stamps `saveDate` with the local time and writes the next file.
+    void SaveToFile();
+    void SaveLocal();
+    void SetActualSaveIndex(int index);
+    int IncrementActualSaveIndex();
+    std::vector<FilePathData> GetAllSaveFilesFromNewest() const;
+    static std::string GetUserPreferenceFile(int index);
+    static std::string GetUserPreferenceFilePath(int index);
+    // Deletes each of the three files that exists.
+    void Remove();
+    // Rooms and panels call it and rely on nothing.
+    void Save() {}
+
+    // The file text of a record: what SaveLocal writes.
+    static std::string Encode(const PlayerData& data);
+};

@@ -1,0 +1,82 @@
+#include "game/scenes/loading/ConsentPanel.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Templates.h"
+#include "engine/tween/Tweens.h"
+#include "engine/runtime/Ref.h"
+#include "game/scenes/loading/UiParts.h"
+#include "game/services/RODOInfoPanelController.h"
+#include "game/services/RODOPrivacyMenu.h"
+
+namespace game {
+
+namespace {
+constexpr const char* TermsText =
+    "Holdout keeps your progress on this device and records anonymous statistics of how the game is "
+    "played, so that we can balance and improve it. Advertisements you choose to watch come from our "
+    "advertising partner. Nothing you type or store is shared.\n\n"
+    "Please read the privacy policy. By tapping Agree you accept it; you can withdraw your consent at "
+    "any time in the settings.";
+}
+
+engine::GameObject* BuildConsentPanel(engine::Transform* parent) {
+    using engine::Color;
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("RODO_Info", parent);
+    engine::Canvas* canvas = ui::ScreenCanvas(root, 100);
+    // The panel switches its canvas on when it starts.
+    canvas->setEnabled(false);
+    auto* controller = root->AddComponent<RODOInfoPanelController>();
+    engine::Ref<RODOInfoPanelController> panel(controller);
+
+    engine::RectTransform* shade = ui::Rect("Background", root->transform(), {0.5f, 0.5f}, {0, 0});
+    shade->Stretch();
+    ui::Panel(shade, Color(0, 0, 0, 0.75f));
+
+    engine::RectTransform* window = ui::Rect("Window", root->transform(), {0.5f, 0.5f}, {920, 1280});
+    ui::Panel(window, Color::FromRgba8(46, 43, 38));
+    ui::Label(ui::Rect("Title", window, {0.5f, 1}, {840, 120}, {0, -90}), "Privacy", 64);
+    ui::Label(ui::Rect("Terms", window, {0.5f, 0.5f}, {820, 640}, {0, 110}), TermsText, 38,
+              engine::TextAnchor::UpperLeft, Color::FromRgba8(230, 225, 210));
+    controller->agreementCounter =
+        ui::Label(ui::Rect("Counter", window, {0.5f, 0}, {300, 60}, {0, 330}), "", 34, engine::TextAnchor::MiddleCenter,
+                  Color::FromRgba8(180, 175, 160));
+    ui::TextButton("PrivacyButton", window, {0.5f, 0}, {560, 100}, {0, 430}, "Privacy policy",
+                   Color::FromRgba8(70, 90, 120), [panel] { if (panel) panel->OnClickPrivacy(); });
+    ui::TextButton("DisagreeButton", window, {0.5f, 0}, {360, 130}, {-210, 150}, "Disagree",
+                   Color::FromRgba8(140, 50, 45), [panel] { if (panel) panel->OnDisagreeButtonPressed(); });
+    ui::TextButton("AgreeButton", window, {0.5f, 0}, {360, 130}, {210, 150}, "Agree", Color::FromRgba8(60, 130, 70),
+                   [panel] { if (panel) panel->OnAgreeButtonPressed(); });
+    return root;
+}
+
+void RegisterConsentPanel(const std::string& address) {
+    if (address.empty()) return;
+    engine::Addressables::RegisterTemplate(address, [](engine::Transform* parent) { return BuildConsentPanel(parent); });
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+// Its "animation": shown for a moment, then it removes itself as the animation's end event would.
+constexpr float ConfirmationSeconds = 2.0f;
+
+engine::GameObject* BuildCancelConsentConfirmation(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("RODOCancelConsentSucessfully", parent);
+    if (!parent) ui::ScreenCanvas(root, 110);
+    auto* confirmation = root->AddComponent<RODOCancelConsentSucessfully>();
+    engine::RectTransform* window = ui::Rect("Window", root->transform(), {0.5f, 0.5f}, {800, 300});
+    ui::Panel(window, engine::Color::FromRgba8(46, 43, 38));
+    ui::Label(ui::Rect("Text", window, {0.5f, 0.5f}, {740, 240}), "Your consent has been withdrawn.", 44);
+    engine::Ref<RODOCancelConsentSucessfully> self(confirmation);
+    engine::Tweens::DelayedCall(ConfirmationSeconds, [self] { if (self) self->OnEndAnimation(); }).SetLink(root);
+    return root;
+}
+}  // namespace
+
+void RegisterCancelConsentConfirmation() {
+    engine::Templates::Register("RODOCancelConsentSucessfully", BuildCancelConsentConfirmation);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/scenes/main/MainScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Scene.h"
+#include "game/shelter/SheltersTowerController.h"
+
+namespace game {
+
+namespace {
+
+// So far the shelter camera and the tower with its two surface houses; the rooms, the HUD and the
+// panels come with their issues.
+void BuildMainScene(engine::Scene&) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->setTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 8;
+    camera->backgroundColor = engine::Color::FromRgba8(32, 30, 34);
+    cameraObject->transform()->setPosition({0, 0, -10});
+
+    engine::GameObject* tower = engine::GameObject::Create("SheltersTower");
+    auto* controller = tower->AddComponent<SheltersTowerController>();
+    engine::GameObject* before = engine::GameObject::Create("HouseBeforeComic", tower->transform());
+    engine::GameObject* after = engine::GameObject::Create("HouseAfterComic", tower->transform());
+    after->SetActive(false);
+    controller->houseModelBeforeComic = before;
+    controller->houseModelAfterComic = after;
+}
+
+}  // namespace
+
+void RegisterMainScene() { engine::SceneManager::RegisterBuilder("MainGameScene", BuildMainScene); }
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The scene "MainGameScene", loaded additively by the start-up.
+void RegisterMainScene();
+
+}  // namespace game

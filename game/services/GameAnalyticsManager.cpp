@@ -1,0 +1,5 @@
+#include "game/services/GameAnalyticsManager.h"
+
+#include "engine/sdk/Analytics.h"
+
+void GameAnalyticsManager::InitializeSdk() { engine::Analytics::Initialize(); }

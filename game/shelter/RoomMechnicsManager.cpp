@@ -1,0 +1,7 @@
+#include "game/shelter/RoomMechnicsManager.h"
+
+#include "game/frame/GameManager.h"
+
+void RoomMechnicsManager::InitRoomMechnicsManager() {
+    GameManager::instance().RegisterOnMainSceneRun([this] { isReady = true; });
+}

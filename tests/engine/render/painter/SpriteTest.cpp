@@ -1,0 +1,224 @@
+// Textures from files, sprites by name and from sheets, and what a missing or broken one does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/Runtime.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Sprites;
+using engine::Texture;
+using engine::Vector2;
+
+constexpr uint32_t kRed = 0xFF0000FF;
+constexpr uint32_t kGreen = 0x00FF00FF;
+constexpr uint32_t kBlue = 0x0000FFFF;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+size_t ErrorsMentioning(const std::string& text) {
+    size_t n = 0;
+    for (const auto& e : engine::Debug::Entries())
+        if (e.type == engine::LogType::Error && e.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+size_t Errors() {
+    size_t n = 0;
+    for (const auto& e : engine::Debug::Entries())
+        if (e.type == engine::LogType::Error) ++n;
+    return n;
+}
+
+std::string TestAsset(const std::string& name) { return engine::Resources::PathOf("sprites/test/" + name); }
+
+class TextureLoad : public testing_support::EngineTest {};
+
+TEST_F(TextureLoad, PngAndSvgKeepTheirColoursAndOrientation) {
+    const auto png = Texture::Load(TestAsset("quadrants.png"));
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->width, 4);
+    ASSERT_EQ(png->height, 4);
+    EXPECT_EQ(png->At(0, 0), kRed);  // row 0 is the image's top
+    EXPECT_EQ(png->At(3, 0), kGreen);
+    EXPECT_EQ(png->At(0, 3), kBlue);
+    EXPECT_EQ(png->At(3, 3), kWhite);
+
+    const auto alpha = Texture::Load(TestAsset("alpha.png"));
+    ASSERT_TRUE(alpha);
+    EXPECT_EQ(alpha->At(0, 0), 0xFFFFFF80u);  // straight, not premultiplied
+    EXPECT_EQ(alpha->At(1, 0) & 0xFF, 0u);
+
+    const auto svg = Texture::Load(TestAsset("quadrants.svg"));
+    ASSERT_TRUE(svg);
+    ASSERT_EQ(svg->width, 8);
+    ASSERT_EQ(svg->height, 8);
+    EXPECT_EQ(svg->At(1, 1), kRed);
+    EXPECT_EQ(svg->At(6, 1), kGreen);
+    EXPECT_EQ(svg->At(1, 6), kBlue);
+    EXPECT_EQ(svg->At(6, 6), kWhite);
+
+    const auto sized = Texture::LoadSvg(TestAsset("quadrants.svg"), 32, 0);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->width, 32);
+    EXPECT_EQ(sized->height, 32);
+    EXPECT_EQ(sized->At(30, 2), kGreen);
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(TextureLoad, UnreadableFilesGiveNothingAndSayWhy) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.File("junk.png")) << "not a picture";
+    EXPECT_EQ(Texture::Load(dir.File("missing.png")), nullptr);
+    EXPECT_EQ(Texture::Load(dir.File("junk.png")), nullptr);
+    EXPECT_EQ(ErrorsMentioning("missing.png"), 1u);
+    EXPECT_EQ(ErrorsMentioning("junk.png"), 1u);
+}
+
+TEST_F(TextureLoad, SavedPngReadsBackTheSamePixels) {
+    engine::Painter p(5, 3);
+    p.Clear(engine::Color(0.2f, 0.4f, 0.6f, 0.5f));  // alpha survives the round trip
+    p.FillRect(Rect(1, 0, 2, 2), engine::Color::red());
+    testing_support::TempDir dir;
+    ASSERT_TRUE(p.SavePng(dir.File("frame.png")));
+    const auto back = Texture::Load(dir.File("frame.png"));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width, 5);
+    ASSERT_EQ(back->height, 3);
+    EXPECT_EQ(back->pixels, p.pixels());
+    EXPECT_FALSE(p.SavePng(dir.File("no/such/folder/frame.png")));
+    EXPECT_EQ(ErrorsMentioning("frame.png"), 1u);
+}
+
+class SpriteLookup : public testing_support::EngineTest {
+protected:
+    void TearDown() override {
+        engine::Resources::SetAssetsPath("");
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(SpriteLookup, SingleFilesWithTheirSettings) {
+    const auto q = Sprites::Get("test/quadrants");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->name, "test/quadrants");
+    EXPECT_EQ(q->rect, Rect(0, 0, 4, 4));
+    EXPECT_EQ(q->pivot, Vector2(0, 1));
+    EXPECT_EQ(q->pixelsPerUnit, 4);
+    EXPECT_EQ(q->worldSize(), Vector2(1, 1));
+    EXPECT_TRUE(q->hasBorder());
+    EXPECT_EQ(Sprites::Get("test/quadrants"), q);  // cached
+
+    // An SVG rasterised at the size its side file asks for, with default settings otherwise.
+    const auto big = Sprites::Get("test/big");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->size(), Vector2(30, 60));
+    EXPECT_EQ(big->pivot, Vector2(0.5f, 0.5f));
+    EXPECT_EQ(big->pixelsPerUnit, 100);
+    EXPECT_FALSE(big->hasBorder());
+    EXPECT_EQ(big->texture->At(15, 30), 0xFF8000FFu);
+
+    // The shipped interface art loads.
+    for (const char* name : {"ui/panel", "ui/button", "ui/button_round", "ui/frame", "ui/bar_background", "ui/bar_fill",
+                             "ui/close", "ui/arrow", "ui/check", "ui/coin", "ui/gem", "ui/lock", "ui/star"})
+        EXPECT_TRUE(Sprites::Get(name)) << name;
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(SpriteLookup, SheetEntriesByBothNames) {
+    const auto a = Sprites::GetFromSheet("test/sheet", "a");
+    const auto b = Sprites::GetFromSheet("test/sheet", "b");
+    const auto c = Sprites::Get("test/sheet/c");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->texture, b->texture);  // one image for the sheet
+    // Rectangles are given from the image's top-left and kept from its bottom-left.
+    EXPECT_EQ(a->rect, Rect(0, 0, 2, 4));
+    EXPECT_EQ(b->rect, Rect(2, 2, 4, 2));
+    EXPECT_EQ(c->rect, Rect(2, 0, 4, 2));
+    EXPECT_EQ(a->pivot, Vector2(0.5f, 0));
+    EXPECT_EQ(c->pixelsPerUnit, 2);
+    EXPECT_EQ(c->borderLeft, 1);
+    EXPECT_EQ(c->borderRight, 1);
+    EXPECT_EQ(Sprites::GetFromSheet("test/sheet", "c"), c);
+
+    // Drawn 1:1, each shows its own part of the image.
+    engine::Painter p(4, 2);
+    p.DrawTexture(*b->texture, b->rect, engine::Quad::FromRect(Rect(0, 0, 4, 1)), engine::Color::white());
+    p.DrawTexture(*c->texture, c->rect, engine::Quad::FromRect(Rect(0, 1, 4, 1)), engine::Color::white());
+    EXPECT_EQ(p.PixelAt(2, 1), kGreen);
+    EXPECT_EQ(p.PixelAt(2, 0), kBlue);
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(SpriteLookup, MissingSpritesGiveNullAndOneErrorLineEach) {
+    const std::string names[] = {"test/nothing", "nosuchfolder/thing", "test/sheet/zzz", "test/nosheet/a"};
+    for (const auto& name : names) {
+        EXPECT_EQ(Sprites::Get(name), nullptr) << name;
+        EXPECT_EQ(Sprites::Get(name), nullptr) << name;
+        EXPECT_EQ(ErrorsMentioning(name), 1u) << name;
+    }
+    EXPECT_EQ(Sprites::GetFromSheet("test/sheet", "missing"), nullptr);
+    EXPECT_EQ(Sprites::GetFromSheet("test/sheet", "missing"), nullptr);
+    EXPECT_EQ(ErrorsMentioning("missing"), 1u);
+    EXPECT_EQ(Errors(), 5u);
+}
+
+TEST_F(SpriteLookup, BrokenFilesAreReportedWithTheirName) {
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() + "/sprites");
+    auto write = [&](const std::string& rel, const std::string& text) { std::ofstream(assets.path() + "/sprites/" + rel) << text; };
+    // A good image under each broken description.
+    const auto png = Texture::Load(TestAsset("quadrants.png"));
+    engine::Painter four(4, 4);
+    four.DrawTexture(*png, Rect(0, 0, 4, 4), engine::Quad::FromRect(Rect(0, 0, 4, 4)), engine::Color::white());
+    for (const char* base : {"bad", "outside", "nolist"}) ASSERT_TRUE(four.SavePng(assets.path() + "/sprites/" + base + ".png"));
+    write("bad.sheet.json", "{ \"sprites\": [ {\"name\": ");
+    write("outside.sheet.json", R"({"sprites": [{"name": "wide", "x": 2, "y": 0, "w": 4, "h": 4}]})");
+    write("nolist.sheet.json", R"({"frames": []})");
+    write("odd.png", "garbage");
+    engine::Resources::SetAssetsPath(assets.path());
+
+    EXPECT_EQ(Sprites::GetFromSheet("bad", "x"), nullptr);
+    EXPECT_GE(ErrorsMentioning("bad.sheet.json"), 1u);
+    EXPECT_EQ(Sprites::GetFromSheet("outside", "wide"), nullptr);
+    EXPECT_EQ(ErrorsMentioning("outside.sheet.json"), 1u);
+    EXPECT_EQ(Sprites::Get("nolist/x"), nullptr);
+    EXPECT_GE(ErrorsMentioning("nolist.sheet.json"), 1u);
+    EXPECT_EQ(Sprites::Get("odd"), nullptr);
+    EXPECT_EQ(ErrorsMentioning("odd.png"), 1u);
+    // The plain image beside a broken sheet still loads on its own.
+    EXPECT_TRUE(Sprites::Get("bad"));
+}
+
+TEST_F(SpriteLookup, MadeAtRunTime) {
+    auto tex = Texture::Create(6, 3, kBlue);
+    const auto s = Sprites::FromTexture(tex, {0, 0}, 3);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->texture, tex);
+    EXPECT_EQ(s->rect, Rect(0, 0, 6, 3));
+    EXPECT_EQ(s->worldSize(), Vector2(2, 1));
+    EXPECT_EQ(Sprites::FromTexture(nullptr), nullptr);
+
+    const auto white = Sprites::White();
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white, Sprites::White());
+    EXPECT_GT(white->rect.width, 0);
+    for (uint32_t px : white->texture->pixels) EXPECT_EQ(px, kWhite);
+}
+
+TEST_F(SpriteLookup, ResetForgetsTheCache) {
+    const auto first = Sprites::Get("test/quadrants");
+    engine::Runtime::Reset();
+    const auto second = Sprites::Get("test/quadrants");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+}
+
+}  // namespace
