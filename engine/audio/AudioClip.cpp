@@ -40,16 +40,16 @@ AudioClipPtr AudioClip::LoadFile(const std::string& path, const std::string& nam
     };
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return fail(SDL_GetError());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return fail(SDL_GetError());
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) return fail(SDL_GetError());
 
     // More than two channels are folded to stereo; the rate stays the file's own.
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                        static_cast<Uint8>(channels), spec.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                                        static_cast<Uint8>(channels), wav.freq);
     if (built < 0) {
         SDL_FreeWAV(buffer);
         return fail(SDL_GetError());
@@ -66,7 +66,7 @@ AudioClipPtr AudioClip::LoadFile(const std::string& path, const std::string& nam
     }
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    auto clip = Create(name, channels, spec.freq, std::move(samples));
+    auto clip = Create(name, channels, wav.freq, std::move(samples));
     if (!clip) return fail("unsupported format");
     return clip;
 }

@@ -20,19 +20,19 @@ struct TableSpec {
 
 template <class T>
 TableSpec MakeTable(std::string table, bool single, std::function<void(EntryReader&, T&)> read) {
-    TableSpec spec;
-    spec.table = std::move(table);
-    spec.single = single;
-    spec.make = [](EntryReader&) { return std::make_unique<T>(); };
-    spec.read = [read](EntryReader& r, BaseScriptableObject& object) { read(r, static_cast<T&>(object)); };
-    return spec;
+    TableSpec layout;
+    layout.table = std::move(table);
+    layout.single = single;
+    layout.make = [](EntryReader&) { return std::make_unique<T>(); };
+    layout.read = [read](EntryReader& r, BaseScriptableObject& object) { read(r, static_cast<T&>(object)); };
+    return layout;
 }
 
 // Tables in the order they are read.
-void AddItemTables(std::vector<TableSpec>& specs);
-void AddShelterTables(std::vector<TableSpec>& specs);
-void AddExpeditionTables(std::vector<TableSpec>& specs);
-void AddSettingsTables(std::vector<TableSpec>& specs);
+void AddItemTables(std::vector<TableSpec>& layouts);
+void AddShelterTables(std::vector<TableSpec>& layouts);
+void AddExpeditionTables(std::vector<TableSpec>& layouts);
+void AddSettingsTables(std::vector<TableSpec>& layouts);
 
 // Shared row readers.
 struct ItemCraftingMaterials;

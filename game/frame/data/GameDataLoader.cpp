@@ -31,7 +31,7 @@ constexpr const char* kManifest = "GameData.json";
 bool NameRequired(const std::string& table) { return table == "items" || table == "locations"; }
 
 const std::vector<TableSpec>& Specs() {
-    static const std::vector<TableSpec> specs = [] {
+    static const std::vector<TableSpec> layouts = [] {
         std::vector<TableSpec> all;
         AddItemTables(all);
         AddSettingsTables(all);
@@ -39,11 +39,11 @@ const std::vector<TableSpec>& Specs() {
         AddExpeditionTables(all);
         return all;
     }();
-    return specs;
+    return layouts;
 }
 
 struct PendingEntry {
-    const TableSpec* spec;
+    const TableSpec* layout;
     std::string file;
     std::string entry;
     const engine::Json* json;
@@ -75,8 +75,8 @@ public:
 
         // First every entry's object, so that references may point at entries read later.
         std::vector<PendingEntry> pending;
-        for (const TableSpec& spec : Specs()) {
-            const auto it = files.find(spec.table);
+        for (const TableSpec& layout : Specs()) {
+            const auto it = files.find(layout.table);
             if (it == files.end()) continue;
             size_t made = 0;
             for (const std::string& file : it->second) {
@@ -86,11 +86,11 @@ public:
                 const size_t count = isList ? json->size() : 1;
                 for (size_t i = 0; i < count; ++i) {
                     const engine::Json& value = isList ? (*json)[i] : *json;
-                    if (MakeEntry(spec, file, i, value, tables, problems, pending)) ++made;
+                    if (MakeEntry(layout, file, i, value, tables, problems, pending)) ++made;
                 }
             }
-            if (spec.single && made != 1)
-                problems.Add(kManifest, "-", spec.table,
+            if (layout.single && made != 1)
+                problems.Add(kManifest, "-", layout.table,
                              "needs exactly 1 entry, found " + std::to_string(made));
         }
 
@@ -99,7 +99,7 @@ public:
             EntryReader reader(tables, problems, p.file, p.entry, *p.json);
             reader.Skip("Id");
             reader.Skip("name");
-            p.spec->read(reader, *p.object);
+            p.layout->read(reader, *p.object);
             reader.Finish();
         }
 
@@ -118,7 +118,7 @@ private:
             return files;
         }
         std::map<std::string, const TableSpec*> known;
-        for (const TableSpec& spec : Specs()) known[spec.table] = &spec;
+        for (const TableSpec& layout : Specs()) known[layout.table] = &layout;
         for (auto it = manifest->begin(); it != manifest->end(); ++it) {
             if (!known.count(it.key())) {
                 problems.Add(kManifest, "-", it.key(), "unknown table");
@@ -135,8 +135,8 @@ private:
                     files[it.key()].push_back(file.get<std::string>());
             }
         }
-        for (const TableSpec& spec : Specs())
-            if (!manifest->contains(spec.table)) problems.Add(kManifest, "-", spec.table, "missing required field");
+        for (const TableSpec& layout : Specs())
+            if (!manifest->contains(layout.table)) problems.Add(kManifest, "-", layout.table, "missing required field");
         return files;
     }
 
@@ -155,7 +155,7 @@ private:
         return documents_.back().get();
     }
 
-    bool MakeEntry(const TableSpec& spec, const std::string& file, size_t index, const engine::Json& value,
+    bool MakeEntry(const TableSpec& layout, const std::string& file, size_t index, const engine::Json& value,
                    DataTables& tables, DataProblems& problems, std::vector<PendingEntry>& pending) {
         const std::string position = "#" + std::to_string(index);
         if (!value.is_object()) {
@@ -170,18 +170,18 @@ private:
             if (id.empty()) return false;
         }
         EntryReader head(tables, problems, file, id, value);
-        head.Text("name", name, NameRequired(spec.table) ? Need::Required : Need::Optional);
-        std::unique_ptr<BaseScriptableObject> object = spec.make(head);
+        head.Text("name", name, NameRequired(layout.table) ? Need::Required : Need::Optional);
+        std::unique_ptr<BaseScriptableObject> object = layout.make(head);
         if (!object) return false;
         object->Id = id;
         object->name = name.empty() ? id : name;
         BaseScriptableObject* raw = object.get();
-        if (!tables.Add(spec.table, std::move(object))) {
-            problems.Add(file, id, "Id", "duplicate identifier '" + id + "' in " + spec.table);
+        if (!tables.Add(layout.table, std::move(object))) {
+            problems.Add(file, id, "Id", "duplicate identifier '" + id + "' in " + layout.table);
             return false;
         }
-        fileOfId_[spec.table + "/" + id] = file;
-        pending.push_back(PendingEntry{&spec, file, id, &value, raw});
+        fileOfId_[layout.table + "/" + id] = file;
+        pending.push_back(PendingEntry{&layout, file, id, &value, raw});
         return true;
     }
 

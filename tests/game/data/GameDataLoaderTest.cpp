@@ -107,7 +107,7 @@ TEST_F(GameDataLoaderTest, AMissingDataFolderIsReported) {
 
 struct BrokenCase {
     std::string name;
-    engine::Json spec;
+    engine::Json fault;
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
@@ -124,7 +124,7 @@ class BrokenDataTest : public testing_support::EngineTest, public ::testing::Wit
 protected:
     // Applies the case's fault to a copy of the shipped data.
     void Damage(const data_test::DataCopy& copy) {
-        const engine::Json& c = GetParam().spec;
+        const engine::Json& c = GetParam().fault;
         const std::string file = c.at("file").get<std::string>();
         if (c.contains("replaceWith")) {
             copy.WriteText(file, engine::Files::ReadAllText(data_test::FixturesFolder() + "/" +
@@ -134,7 +134,7 @@ protected:
         }
     }
     void ExpectMessage(const std::string& message) {
-        const engine::Json& c = GetParam().spec;
+        const engine::Json& c = GetParam().fault;
         if (c.contains("expect")) {
             EXPECT_EQ(message, c.at("expect").get<std::string>());
         } else {
