@@ -4,7 +4,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "engine/runtime/Ref.h"
-#include "game/scenes/loading/UiParts.h"
+#include "game/scenes/UiParts.h"
 #include "game/services/RODOInfoPanelController.h"
 #include "game/services/RODOPrivacyMenu.h"
 

@@ -13,7 +13,7 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/quests/ExpeditionTutorial.h"
 #include "game/scenes/loading/ConsentPanel.h"
-#include "game/scenes/loading/UiParts.h"
+#include "game/scenes/UiParts.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/UiParts.h"
 #include "game/scenes/platform/PlatformShowcaseController.h"
 
 namespace game {
@@ -25,38 +26,13 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size,
-                            Vector2 offset) {
-    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rect = static_cast<engine::RectTransform*>(go->transform());
-    rect->SetAnchors(anchor, anchor);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(offset);
-    return rect;
-}
-
-engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, Color color,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
+using ui::Label;
+using ui::Rect;
+constexpr engine::TextAnchor Center = engine::TextAnchor::MiddleCenter;
 
 void AddButton(engine::Transform* parent, const std::string& name, Vector2 offset, const std::string& caption,
                Color color, std::function<void()> onClick) {
-    const Vector2 size{300, 110};
-    engine::RectTransform* rect = Rect(name, parent, {0.5f, 0}, size, offset);
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    button->onClick.AddListener(std::move(onClick));
-    Label(Rect("Text", rect, {0.5f, 0.5f}, size, {0, 0}), caption, 40, Color::white());
+    ui::TextButton(name, parent, {0.5f, 0}, {300, 110}, offset, caption, color, std::move(onClick), 40);
 }
 
 void BuildPlatformShowcase(engine::Scene&) {
@@ -91,12 +67,12 @@ void BuildPlatformShowcase(engine::Scene&) {
     scaler->matchWidthOrHeight = 0.5f;
     engine::Transform* root = canvasObject->transform();
 
-    Label(Rect("Title", root, {0.5f, 1}, {1000, 120}, {0, -90}), "Platform showcase", 64, Color::FromRgba8(214, 160, 70));
-    Label(Rect("Hint", root, {0.5f, 1}, {1000, 60}, {0, -170}), "F1: debug options", 32, Color::FromRgba8(170, 170, 170));
-    engine::Text* rewards = Label(Rect("RewardsText", root, {0.5f, 0}, {1000, 70}, {0, 700}), "", 44, Color::white());
-    engine::Text* events = Label(Rect("EventsText", root, {0.5f, 0}, {1000, 70}, {0, 640}), "", 36,
+    Label(Rect("Title", root, {0.5f, 1}, {1000, 120}, {0, -90}), "Platform showcase", 64, Center, Color::FromRgba8(214, 160, 70));
+    Label(Rect("Hint", root, {0.5f, 1}, {1000, 60}, {0, -170}), "F1: debug options", 32, Center, Color::FromRgba8(170, 170, 170));
+    engine::Text* rewards = Label(Rect("RewardsText", root, {0.5f, 0}, {1000, 70}, {0, 700}), "", 44, Center, Color::white());
+    engine::Text* events = Label(Rect("EventsText", root, {0.5f, 0}, {1000, 70}, {0, 640}), "", 36, Center,
                                  Color::FromRgba8(200, 200, 200));
-    engine::Text* status = Label(Rect("StatusText", root, {0.5f, 0}, {1040, 70}, {0, 580}), "", 32,
+    engine::Text* status = Label(Rect("StatusText", root, {0.5f, 0}, {1040, 70}, {0, 580}), "", 32, Center,
                                  Color::FromRgba8(150, 200, 150));
 
     auto* controller = engine::GameObject::Create("PlatformShowcase")->AddComponent<PlatformShowcaseController>();

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/UiParts.h"
 
 namespace game {
 
@@ -27,18 +28,11 @@ using engine::Color;
 using engine::RectTransform;
 using engine::TextAnchor;
 using engine::Vector2;
+using ui::Label;
+using ui::Rect;
 
 // The layout is authored for a 540 x 960 portrait screen.
 constexpr Vector2 kReference{540, 960};
-
-RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size, Vector2 offset) {
-    engine::GameObject* go = engine::GameObject::CreateWith<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(go->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(offset);
-    return rt;
-}
 
 engine::Image* Picture(RectTransform* rt, const std::string& sprite, Color color) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
@@ -46,16 +40,6 @@ engine::Image* Picture(RectTransform* rt, const std::string& sprite, Color color
     if (!img->sprite) img->sprite = engine::Sprites::White();
     img->color = color;
     return img;
-}
-
-engine::Text* Label(RectTransform* rt, const std::string& text, int size, TextAnchor alignment, Color color) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->alignment = alignment;
-    t->color = color;
-    t->raycastTarget = false;
-    return t;
 }
 
 // Counts clicks on the showcase button and shows them on its label and in its colour.

@@ -1,4 +1,4 @@
-#include "game/scenes/loading/UiParts.h"
+#include "game/scenes/UiParts.h"
 
 #include "engine/ui/CanvasScaler.h"
 
@@ -44,14 +44,14 @@ engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fo
 
 engine::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                            engine::Vector2 size, engine::Vector2 offset, const std::string& caption,
-                           engine::Color color, std::function<void()> onClick) {
+                           engine::Color color, std::function<void()> onClick, int fontSize) {
     engine::RectTransform* rect = Rect(name, parent, anchor, size, offset);
     engine::Image* background = Panel(rect, color);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = background;
     if (onClick) button->onClick.AddListener(std::move(onClick));
     engine::RectTransform* text = Rect("Text", rect, {0.5f, 0.5f}, size);
-    Label(text, caption, 44, engine::TextAnchor::MiddleCenter, engine::Color::white());
+    Label(text, caption, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::white());
     return button;
 }
 

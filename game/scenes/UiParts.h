@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the plain panels of the start-up: rect-transform objects, labels and buttons.
+// Small builders shared by the scene builders: rect-transform objects, labels, panels and buttons.
 #include <functional>
 #include <string>
 
@@ -26,6 +26,6 @@ engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fo
 // A coloured button with a centred caption; `onClick` runs on a click.
 engine::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                            engine::Vector2 size, engine::Vector2 offset, const std::string& caption,
-                           engine::Color color, std::function<void()> onClick);
+                           engine::Color color, std::function<void()> onClick, int fontSize = 44);
 
 }  // namespace game::ui
