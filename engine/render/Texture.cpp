@@ -35,10 +35,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
     return t;
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+// Takes ownership of a decoded surface; logs why when there is none or it cannot be converted.
+std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, const std::string& path) {
     if (!loaded) {
         Debug::LogError("cannot load the image " + path + ": " + IMG_GetError());
         return nullptr;
@@ -49,6 +47,10 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return t;
 }
 
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) { return Adopt(IMG_Load(path.c_str()), path); }
+
 std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
@@ -57,14 +59,7 @@ std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, in
     }
     SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    if (!loaded) {
-        Debug::LogError("cannot load the image " + path + ": " + IMG_GetError());
-        return nullptr;
-    }
-    auto t = FromSurface(loaded, path);
-    SDL_FreeSurface(loaded);
-    if (!t) Debug::LogError("cannot convert the image " + path + ": " + SDL_GetError());
-    return t;
+    return Adopt(loaded, path);
 }
 
 }  // namespace engine
