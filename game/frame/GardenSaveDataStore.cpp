@@ -2,19 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "game/frame/GameDataManager.h"
+#include "game/frame/SlotRows.h"
 #include "game/frame/data/ItemData.h"
 
 void GardenSaveDataStore::SaveDardenSlots(const InShelterSlotsTable& slots, const std::string& roomId) {
     for (const auto& [index, slot] : slots) {
-        GardenSlotSaveModel row;
-        row.index = index;
-        row.isUnlock = slot->isUnlock;
-        row.isCollected = slot->isCollected;
-        row.uniqueRoomId = roomId;
-        row.timerId = slot->timerId;
-        row.isPlant = slot->inAction;
-        row.lvlRequired = slot->requiredLvl;
-        row.premiumPrice = slot->premiumPrice;
+        GardenSlotSaveModel row = SlotRowFrom(index, *slot, roomId, &GardenSlotSaveModel::isPlant);
         row.isCollectedOneTime = slot->isCollectedOneTime;
         if (slot->itemData) row.itemId = slot->itemData->Id;
         data.push_back(row);
@@ -27,14 +20,7 @@ bool GardenSaveDataStore::GetGardenSlotsFor(const std::string& roomId, InShelter
     for (const auto& row : data) {
         if (row.uniqueRoomId != roomId) continue;
         any = true;
-        auto slot = std::make_shared<InShelterSlotsData>();
-        slot->index = row.index;
-        slot->isUnlock = row.isUnlock;
-        slot->isCollected = row.isCollected;
-        slot->timerId = row.timerId;
-        slot->inAction = row.isPlant;
-        slot->requiredLvl = row.lvlRequired;
-        slot->premiumPrice = row.premiumPrice;
+        auto slot = SlotFromRow(row, &GardenSlotSaveModel::isPlant);
         slot->isCollectedOneTime = row.isCollectedOneTime;
         if (!row.isCollected || row.isPlant) {
             slot->itemData = GameDataManager::instance().TryGetItemDataById(row.itemId);
