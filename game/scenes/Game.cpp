@@ -3,6 +3,8 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/scenes/loading/LoadingScene.h"
 #include "game/scenes/main/MainScene.h"
+#include "game/scenes/characters/FighterTemplates.h"
+#include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
 
@@ -14,6 +16,10 @@ void RegisterGame() {
     RegisterMainScene();
     RegisterShowcaseScene();
     RegisterPlatformShowcase();
+    RegisterFighterTemplates();
+#if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
+    RegisterFightTestScene();
+#endif
 }
 
 const std::string& StartSceneName() {
