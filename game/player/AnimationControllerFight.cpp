@@ -282,7 +282,9 @@ engine::Routine AnimationController::PlayBashAnim(std::function<void()> callback
         co_return;
     }
     ReleaseBlock(token);
-    co_await PlayAttackAnim(combined);
+    // Started first and awaited by its handle, so no temporary lives across the wait.
+    const engine::RoutineHandle attack = StartCoroutine(PlayAttackAnim(std::move(combined)));
+    co_await attack;
 }
 
 engine::Routine AnimationController::PlaySpecialAttackAnim(SpecialItemType kind, bool forSurvivor, float healthRegained) {

@@ -3,6 +3,7 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/scenes/loading/LoadingScene.h"
 #include "game/scenes/main/MainScene.h"
+#include "game/scenes/animationtest/AnimationTestScene.h"
 #include "game/scenes/characters/FighterTemplates.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterFighterTemplates();
 #if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
     RegisterFightTestScene();
+    RegisterAnimationTestScene();
 #endif
 }
 

@@ -192,6 +192,21 @@ def ladder_art(root):
     floor = ('<rect x="0" y="0" width="400" height="24" fill="#6e5a44"/><rect x="0" y="0" width="400" height="5" fill="#9a8060"/>'
              + "".join(f'<rect x="{x}" y="8" width="30" height="3" fill="#4e3e30"/>' for x in range(10, 400, 60)))
     write(root, "animationtest/floor", (400, 24), floor, 4.0, pivot=(0.5, 1))
+    # The wall of a shelter room behind them: concrete panels, a pipe and the glow of a lamp.
+    W, H = 540, 960
+    wall = ('<defs><linearGradient id="w" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5a4a3c"/>'
+            '<stop offset="1" stop-color="#3e3228"/></linearGradient>'
+            '<radialGradient id="l" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffd890" stop-opacity="0.35"/>'
+            '<stop offset="1" stop-color="#ffd890" stop-opacity="0"/></radialGradient></defs>'
+            f'<rect width="{W}" height="{H}" fill="url(#w)"/>'
+            + "".join(f'<rect x="{x}" y="{y}" width="132" height="116" fill="none" stroke="#2e241c" stroke-width="2" opacity="0.6"/>'
+                      for y in range(4, H, 120) for x in range(((y // 120) % 2) * -66 + 4, W, 136))
+            + '<rect x="0" y="200" width="540" height="14" fill="#6a5a48" stroke="#2e241c" stroke-width="2"/>'
+            '<circle cx="120" cy="207" r="9" fill="#7a6a56" stroke="#2e241c" stroke-width="2"/>'
+            '<circle cx="380" cy="207" r="9" fill="#7a6a56" stroke="#2e241c" stroke-width="2"/>'
+            '<ellipse cx="330" cy="120" rx="180" ry="150" fill="url(#l)"/>'
+            '<rect x="316" y="96" width="28" height="14" rx="3" fill="#2e241c"/><rect x="320" y="108" width="20" height="8" fill="#ffe8b0"/>')
+    write(root, "animationtest/wall", (W, H), wall, 3.6, raster=2)
 
 
 def all_effects(root):

@@ -211,13 +211,14 @@ engine::Routine FightTestController::Bash(bool byEnemy) {
         basher->DisplayWeapon(true);
     }
     SetStatus(byEnemy ? "Enemy bashes" : "Survivor bashes");
-    co_await basher->PlayBashAnim(
-        [this, basher, target, damage, hitSound, byEnemy] {
-            Land(target.get(), damage, true, hitSound);
-            if (byEnemy && basher) basher->EnableBashAlert(false);
-            if (basher) basher->PlayIdleWeaponAnim();
-        },
-        target.get());
+    std::function<void()> landed = [this, basher, target, damage, hitSound, byEnemy] {
+        Land(target.get(), damage, true, hitSound);
+        if (byEnemy && basher) basher->EnableBashAlert(false);
+        if (basher) basher->PlayIdleWeaponAnim();
+    };
+    // Started apart and then awaited: no temporaries live inside the awaited expression.
+    const engine::RoutineHandle bash = basher->StartCoroutine(basher->PlayBashAnim(std::move(landed), target.get()));
+    co_await bash;
 }
 
 void FightTestController::ThrowGrenade() {
@@ -315,7 +316,8 @@ engine::Routine FightTestController::Fly(Throw thrown) {
     const std::vector<std::string> blast = thrown == Throw::Molotov
                                                ? std::vector<std::string>{"effects/fire_0", "effects/fire_1", "effects/fire_2", "effects/fire_3"}
                                                : std::vector<std::string>{"effects/blast_0", "effects/blast_1", "effects/blast_2", "effects/blast_3"};
-    co_await PlaySpriteFrames(r, blast, 14);
+    const engine::RoutineHandle burst = StartCoroutine(PlaySpriteFrames(r, blast, 14));
+    co_await burst;
     engine::Object::Destroy(item);
 }
 
