@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Text> shadow;  // the same value, dark, drawn behind
     engine::Ref<engine::CanvasGroup> group;
-    float rise = 55;         // in the canvas's units
+    float rise = 40;         // in the canvas's units
     float lifetime = 0.9f;   // seconds until the object goes
     float fadeDelay = 0.4f;  // seconds before the fade starts
 

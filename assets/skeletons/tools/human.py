@@ -46,7 +46,7 @@ def bones():
         ("hand_right", "forearm_right", 0, -26, 0), ("gun_point", "hand_right", FIST[0], FIST[1], -90),
         ("leg_left", "hip", -3, 0, 0), ("shin_left", "leg_left", 0, -46, 0), ("foot_left", "shin_left", 0, -42, 0),
         ("leg_right", "hip", 3, 0, 0), ("shin_right", "leg_right", 0, -46, 0), ("foot_right", "shin_right", 0, -42, 0),
-        ("hit_point", "torso", 8, 30, 0), ("overhead", "root", 0, 218, 0), ("trail", "root", 34, 118, 0),
+        ("hit_point", "torso", 8, 30, 0), ("overhead", "root", -30, 196, 0), ("trail", "root", 34, 118, 0),
     ]
     for gun, bone in (("revolver", "muzzle_revolver"), ("shotgun", "muzzle_shotgun"), ("ak47", "muzzle_ak47")):
         m = on_gun_point(gun, art.items()[gun][4]["muzzle"])

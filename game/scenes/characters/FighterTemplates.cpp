@@ -61,9 +61,9 @@ const AnimationSettings& BashSettings() {
 
 // How high above its feet a character's damage numbers appear.
 float NumbersHeight(const std::string& skeleton) {
-    if (skeleton == "mutant_dog") return 1.2f;
-    if (skeleton == "brute") return 2.15f;
-    return 2.0f;
+    if (skeleton == "mutant_dog") return 1.1f;
+    if (skeleton == "brute") return 1.95f;
+    return 1.8f;
 }
 
 // An object kept on a bone of the skeleton; nullptr when the skeleton has no such bone.
@@ -145,10 +145,10 @@ GameObject* BuildDamageText(Transform* parent) {
     group->interactable = false;
     auto* number = go->AddComponent<DamageText>();
     number->group = group;
-    engine::Text* shadow = ui::Label(ui::Rect("Shadow", rect, {0.5f, 0.5f}, {300, 100}, {4, -4}), "", 64,
+    engine::Text* shadow = ui::Label(ui::Rect("Shadow", rect, {0.5f, 0.5f}, {300, 100}, {4, -4}), "", 56,
                                      engine::TextAnchor::MiddleCenter, engine::Color(0.12f, 0.05f, 0.03f, 0.85f));
     shadow->fontStyle = engine::FontStyle::Bold;
-    engine::Text* value = ui::Label(ui::Rect("Value", rect, {0.5f, 0.5f}, {300, 100}), "", 64);
+    engine::Text* value = ui::Label(ui::Rect("Value", rect, {0.5f, 0.5f}, {300, 100}), "", 56);
     value->fontStyle = engine::FontStyle::Bold;
     number->shadow = shadow;
     number->text = value;

@@ -127,6 +127,7 @@ void FightTestController::NewFight() {
         c->PlayIdleWeaponAnim();
         c->DisplayWeapon(true);
     }
+    if (timingLabel) timingLabel->text = "Press Attack";
     RefreshLabels();
 }
 

@@ -3,12 +3,15 @@
 // enemies' own animations, weapon visuals, effects, the red flash and the damage numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
 
 #include "engine/anim/SpriteAttacher.h"
+#include "game/frame/AudioManager.h"
+#include "tests/support/GameHarness.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -75,6 +78,77 @@ TEST_F(AnimationControllerFightTest, EveryWeaponsAttackLandsAtItsMomentWithinThe
         EXPECT_EQ(Playing(survivor), hold);
         Arm(enemy, "fist");
     }
+}
+
+TEST_F(AnimationControllerFightTest, TheTurretsAttackRoutineLogsLandsAndWaitsForItsSwing) {
+    Arm(survivor, "revolver");
+    int landings = 0;
+    bool done = false;
+    survivor->StartCoroutine([](AnimationController* c, int* hits, bool* finished) -> engine::Routine {
+        const engine::RoutineHandle attack = c->StartCoroutine(c->PlayAttackAnim([hits] { ++*hits; }));
+        co_await attack;
+        *finished = true;
+    }(survivor, &landings, &done));
+    EXPECT_TRUE(testing_support::GameHarness::Logged("Survivor: attack delay 0.08, duration: 1, animation name: fight/revolver/attack"));
+    StepSeconds(0.1);
+    EXPECT_EQ(landings, 1);
+    EXPECT_TRUE(survivor->muzzleFlashPoint_Revolver->enabled());
+    EXPECT_FALSE(done);
+    StepSeconds(0.45);
+    EXPECT_TRUE(done) << "the routine ends with the swing";
+    StepSeconds(0.5);
+    EXPECT_EQ(Playing(survivor), "fight/revolver/hold") << "the hold follows 0.5 s after the swing";
+
+    // An assault rifle's routine lasts its set time instead.
+    Arm(survivor, "ak47");
+    done = false;
+    survivor->StartCoroutine([](AnimationController* c, bool* finished) -> engine::Routine {
+        const engine::RoutineHandle attack = c->StartCoroutine(c->PlayAttackAnim(nullptr));
+        co_await attack;
+        *finished = true;
+    }(survivor, &done));
+    StepSeconds(survivor->atackAnimTime_Ak47 - 0.05);
+    EXPECT_FALSE(done);
+    StepSeconds(0.1);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(AnimationControllerFightTest, ASkeletonWithoutABashSwingsItsWeaponInstead) {
+    Arm(survivor, "knife");
+    Arm(enemy, "fist");
+    AnimationSettings missing;
+    missing.AnimationName = "fight/no such bash";
+    missing.ActionTimeFromStart = 0.35f;
+    survivor->_bashAnimationSettings = &missing;
+    int landings = 0;
+    survivor->StartCoroutine(survivor->PlayBashAnim([&] { ++landings; }, enemy));
+    EXPECT_TRUE(Playing(survivor) == "fight/machete/attack" || Playing(survivor) == "fight/machete/attack2");
+    StepSeconds(0.5);
+    EXPECT_EQ(landings, 1);
+    EXPECT_FALSE(survivor->AreAnimationsBlocked());
+}
+
+TEST_F(AnimationControllerFightTest, AttackSoundsComeWithTheBlowOrWithTheBladesSwing) {
+    AudioData shot;
+    shot.clips = {"shelter_sounds"};  // a long clip, still playing when counted
+    const auto playing = [] {
+        const auto& pool = AudioManager::instance().soundObjects;
+        return std::count_if(pool.begin(), pool.end(), [](const auto& s) { return s && s->isPlaying(); });
+    };
+    Arm(enemy, "fist");
+    Arm(survivor, "revolver");
+    survivor->weaponAudioData = &shot;
+    survivor->PlayAttackAnimTest(enemy, WeaponType::Revolver, nullptr);
+    StepSeconds(0.1);
+    EXPECT_EQ(playing(), 1) << "a shot sounds as it lands";
+    StepSeconds(1.5);
+    Arm(survivor, "machete");
+    survivor->weaponAudioData = &shot;
+    survivor->PlayAttackAnimTest(enemy, WeaponType::Machete, nullptr);
+    StepSeconds(0.45 + 0.6);
+    EXPECT_EQ(playing(), 1) << "a blade sounds 0.7 s after it lands";
+    StepSeconds(0.2);
+    EXPECT_EQ(playing(), 2);
 }
 
 TEST_F(AnimationControllerFightTest, TwoAttacksAreChosenAboutEvenlyEachWithItsOwnLanding) {

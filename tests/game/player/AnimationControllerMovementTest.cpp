@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserPreferences.h"
+#include "game/player/HandRootMotion.h"
 #include "tests/game/player/FighterFixture.h"
 
 namespace {
@@ -144,6 +145,19 @@ TEST_F(AnimationControllerMovementTest, RoomAnimationsCallBackAfterEachLoopWithT
     StepSeconds(loop + 0.05);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 2);
+}
+
+TEST_F(AnimationControllerMovementTest, ClearStopsTheWaitingRoutinesAndTheHandMotion) {
+    auto* motion = survivor->gameObject()->AddComponent<HandRootMotion>();
+    survivor->handRootMotion = motion;
+    motion->Play(0);
+    Step();
+    survivor->PlaySleepAnim();  // its shadow starts shrinking after 2 s
+    survivor->Clear();
+    EXPECT_FALSE(motion->start);
+    const engine::Vector3 shadow = survivor->playerShadow->transform()->localScale();
+    StepSeconds(3.5);
+    EXPECT_EQ(survivor->playerShadow->transform()->localScale(), shadow);
 }
 
 TEST_F(AnimationControllerMovementTest, FacingByNumberOrSide) {
