@@ -3,7 +3,7 @@
 Every picture is drawn in skeleton units (its viewBox) and rasterised at RASTER times that size,
 so it stays sharp when a camera shows a character large. Each part returns (width, height, body)."""
 
-RASTER = 3
+RASTER = 2
 OUT = "#2a1d14"  # outline
 SW = 1.4         # outline width
 

@@ -145,10 +145,10 @@ GameObject* BuildDamageText(Transform* parent) {
     group->interactable = false;
     auto* number = go->AddComponent<DamageText>();
     number->group = group;
-    engine::Text* shadow = ui::Label(ui::Rect("Shadow", rect, {0.5f, 0.5f}, {300, 100}, {4, -4}), "", 56,
+    engine::Text* shadow = ui::Label(ui::Rect("Shadow", rect, {0.5f, 0.5f}, {300, 100}, {4, -4}), "", 48,
                                      engine::TextAnchor::MiddleCenter, engine::Color(0.12f, 0.05f, 0.03f, 0.85f));
     shadow->fontStyle = engine::FontStyle::Bold;
-    engine::Text* value = ui::Label(ui::Rect("Value", rect, {0.5f, 0.5f}, {300, 100}), "", 56);
+    engine::Text* value = ui::Label(ui::Rect("Value", rect, {0.5f, 0.5f}, {300, 100}), "", 48);
     value->fontStyle = engine::FontStyle::Bold;
     number->shadow = shadow;
     number->text = value;

@@ -22,12 +22,15 @@ using testing_support::GameHarness;
 
 class AnimationScenesTest : public testing_support::EngineTest {
 protected:
-    void Open(const std::string& scene) {
+    // False in a release build, which has no development scenes.
+    bool Open(const std::string& scene) {
         engine::Application::SetHeadless(true);
         engine::Screen::SetSize(1080, 1920);
         game::RegisterGame();
+        if (!engine::SceneManager::HasBuilder(scene)) return false;
         engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Single);
         game.Step();
+        return true;
     }
     void Seconds(double s) { game.StepSeconds(s); }
     // No picture, animation or template the scene asked for was missing.
@@ -42,7 +45,7 @@ protected:
 };
 
 TEST_F(AnimationScenesTest, TheFightTestPlaysEveryMoveWithEveryWeapon) {
-    Open("FightTest");
+    if (!Open("FightTest")) GTEST_SKIP() << "development builds only";
     auto* fight = engine::GameObject::Find("FightTest")->GetComponent<game::FightTestController>();
     ASSERT_NE(fight, nullptr);
     ASSERT_EQ(fight->weapons.size(), 10u);
@@ -70,7 +73,7 @@ TEST_F(AnimationScenesTest, TheFightTestPlaysEveryMoveWithEveryWeapon) {
 }
 
 TEST_F(AnimationScenesTest, TheFightTestEndsInAWinOrALossAndStartsAgain) {
-    Open("FightTest");
+    if (!Open("FightTest")) GTEST_SKIP() << "development builds only";
     auto* fight = engine::GameObject::Find("FightTest")->GetComponent<game::FightTestController>();
     const auto playing = [](AnimationController* c) {
         return c->skeletonAnimation->AnimationState()->GetCurrent(0)->Animation()->Name();
@@ -99,7 +102,7 @@ TEST_F(AnimationScenesTest, TheFightTestEndsInAWinOrALossAndStartsAgain) {
 }
 
 TEST_F(AnimationScenesTest, TheAnimationToolsRunOnTheSurvivor) {
-    Open("AnimationTest");
+    if (!Open("AnimationTest")) GTEST_SKIP() << "development builds only";
     engine::Transform* climber = engine::GameObject::Find("World/Climber")->transform();
     const float bottom = climber->position().y;
     float highest = bottom;
