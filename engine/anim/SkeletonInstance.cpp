@@ -44,6 +44,12 @@ const engine::SkeletonData* SkeletonInstance::SkeletonData() {
     return s ? &s->Data() : nullptr;
 }
 
+bool SkeletonInstance::SetAnimationStateData(std::shared_ptr<AnimationStateData> data) {
+    if (!Skeleton() || !data) return false;
+    state_ = std::make_shared<engine::AnimationState>(std::move(data));
+    return true;
+}
+
 void SkeletonInstance::Advance(float deltaSeconds) {
     // Fields filled after the component woke take effect on its first frame.
     if (!valid() && !Initialize(false)) return;

@@ -31,6 +31,9 @@ public:
     engine::Skeleton* Skeleton();
     engine::AnimationState* AnimationState();
     const engine::SkeletonData* SkeletonData();
+    // Gives the skeleton a new, empty animation state on other crossfade data (its pairs of
+    // mixes); the old state's entries are dropped without callbacks. False without a skeleton.
+    bool SetAnimationStateData(std::shared_ptr<AnimationStateData> data);
 
     // Advances the state by `deltaSeconds` (times timeScale), poses the skeleton and updates its
     // bones' world placement. The components call it every frame with the game's frame time.

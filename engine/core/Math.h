@@ -124,6 +124,10 @@ struct Quaternion {
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     static Quaternion AngleAxis(float deg, Vector3 axis);
+    // The rotation that turns the z axis to `forward` and the y axis as near to `upwards` as
+    // that allows. A zero `forward` gives the identity; an `upwards` along `forward` is replaced
+    // by the nearest axis that is not, so the result is always a proper rotation.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
     Vector3 eulerAngles() const;
     Quaternion operator*(const Quaternion& q) const {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,

@@ -157,6 +157,33 @@ void Transform::setRotation(Quaternion q) {
     setLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
+void Transform::Translate(Vector3 delta, Space relativeTo) {
+    if (relativeTo == Space::Self) delta = rotation() * delta;
+    setPosition(position() + delta);
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    if (relativeTo == Space::Self)
+        setLocalRotation((localRotation_ * turn).normalized());
+    else
+        setRotation((turn * rotation()).normalized());
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    const Quaternion turn = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self)
+        setLocalRotation((localRotation_ * turn).normalized());
+    else
+        setRotation((turn * rotation()).normalized());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    const Vector3 forward = worldPosition - position();
+    if (forward.sqrMagnitude() < 1e-12f) return;
+    setRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
 void Transform::setLocalScale(Vector3 s) {
     localScale_ = s;
     MarkDirty();

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The axes a rotation or a move is measured in: the world's, or the object's own.
+enum class Space { World, Self };
+
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -48,6 +51,16 @@ public:
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     void Translate(Vector3 delta) { setLocalPosition(localPosition() + delta); }
+    // Moves along the world's axes or along the object's own (rotated, not scaled).
+    void Translate(Vector3 delta, Space relativeTo);
+    // Turns by `angle` degrees about `axis`, an axis of the object's own or of the world.
+    void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+    // Turns by Euler angles (z, then x, then y), in the object's own axes or the world's.
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    // Turns the object so its z axis points at `worldPosition` and its y axis toward `worldUp`.
+    // A target at the object's own position leaves the rotation as it is.
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
 protected:
     // The placement relative to the parent; a rect transform adds its anchoring.

@@ -3,10 +3,10 @@
 // 5 music, one background source with a low-pass filter), honouring the player's sound and music
 // switches kept in the player data.
 //
-// Built so far: the pools, the sound table and PlayMusic with a sound-table entry, which the game
-// manager uses for the shelter music. Still to come with the audio issue: PlaySound and its other
-// forms, delayed sounds, pausing, stopping, finding, per-object sources, the background track
-// sequence, fades and filters.
+// Built so far: the pools, the sound table, PlayMusic with a sound-table entry, which the game
+// manager uses for the shelter music, and PlaySound and PlayWithDelaySound with one entry, which
+// the characters' animations use. Still to come with the audio issue: the other forms of PlaySound,
+// pausing, stopping, finding, per-object sources, the background track sequence, fades and filters.
 #include <string>
 #include <vector>
 
@@ -34,7 +34,16 @@ public:
     // table's in-game volume. Nothing (with a log line) when music is off or every source is busy;
     // nothing for a missing entry or clip.
     engine::AudioSource* PlayMusic(const AudioData* audioData, bool loop = false);
+    // The same on the sound pool; "Sound is off" when the sound switch is off.
+    engine::AudioSource* PlaySound(const AudioData* audioData, bool loop = false);
+    // Picks the clip now and plays it `delay` seconds of game time later on a free sound source;
+    // nothing when sound is off now, or when it is off or every source is busy by then.
+    void PlayWithDelaySound(const AudioData* audioData, bool loop, float delay);
 
 private:
     engine::AudioSource* MakeSource(const std::string& name);
+    static std::string PickClip(const AudioData* audioData);
+    engine::AudioSource* PlayOnPool(const std::vector<engine::Ref<engine::AudioSource>>& pool, const std::string& clipName,
+                                    float volume, bool loop, const char* busyLog);
+    engine::Routine PlayAfter(std::string clipName, float volume, bool loop, float delay);
 };

@@ -3,6 +3,9 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/scenes/loading/LoadingScene.h"
 #include "game/scenes/main/MainScene.h"
+#include "game/scenes/animationtest/AnimationTestScene.h"
+#include "game/scenes/characters/FighterTemplates.h"
+#include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
 
@@ -14,6 +17,11 @@ void RegisterGame() {
     RegisterMainScene();
     RegisterShowcaseScene();
     RegisterPlatformShowcase();
+    RegisterFighterTemplates();
+#if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
+    RegisterFightTestScene();
+    RegisterAnimationTestScene();
+#endif
 }
 
 const std::string& StartSceneName() {

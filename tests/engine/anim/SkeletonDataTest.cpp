@@ -48,7 +48,9 @@ const std::vector<std::string> kHumanAnimations = {
 };
 
 const std::vector<std::string> kHumanSlots = {"food_right_hand", "drink_right_hand", "torso", "head_attachment",
-                                              "weapon_right", "weapon_left"};
+                                              "weapon_right", "item_right", "hand_right", "hand_left"};
+const std::vector<std::string> kHumanBones = {"hand_right", "hand_left", "gun_point", "muzzle_revolver", "muzzle_shotgun",
+                                              "muzzle_ak47", "hit_point", "overhead", "trail"};
 
 TEST_F(SkeletonDataTest, ShippedSkeletonsHoldEveryNameTheGamePlays) {
     struct Case {
@@ -58,14 +60,14 @@ TEST_F(SkeletonDataTest, ShippedSkeletonsHoldEveryNameTheGamePlays) {
         std::vector<std::string> bones;
     };
     const std::vector<Case> cases = {
-        {"survivor", kHumanAnimations, kHumanSlots, {"hand_right", "hand_left", "gun_point"}},
-        {"raider", kHumanAnimations, kHumanSlots, {"hand_right", "hand_left", "gun_point"}},
-        {"brute", kHumanAnimations, kHumanSlots, {"hand_right", "hand_left", "gun_point"}},
+        {"survivor", kHumanAnimations, kHumanSlots, kHumanBones},
+        {"raider", kHumanAnimations, kHumanSlots, kHumanBones},
+        {"brute", kHumanAnimations, kHumanSlots, kHumanBones},
         {"mutant_dog",
          {"walking/walk", "idle/idle", "death", "dog/idle", "dog/bite", "dog/hit", "dog/death", "fight/bash",
           "fight/hands/hold", "fight/hands/attack", "fight/hands/hit"},
          {"head", "jaw", "body"},
-         {"head", "jaw"}},
+         {"head", "jaw", "hit_point", "overhead"}},
     };
     for (const Case& c : cases) {
         std::shared_ptr<const SkeletonData> data;
@@ -81,19 +83,20 @@ TEST_F(SkeletonDataTest, ShippedSkeletonsHoldEveryNameTheGamePlays) {
     }
 }
 
-TEST_F(SkeletonDataTest, SurvivorCarriesTheArmourAttachmentsAndSkins) {
+TEST_F(SkeletonDataTest, SurvivorCarriesTheArmourWeaponAndItemAttachments) {
     auto data = SkeletonData::Load("survivor");
     Skeleton skeleton(data);
     for (const auto& [slot, attachment] : std::vector<std::pair<std::string, std::string>>{
-             {"torso", "armor/light/torso"}, {"torso", "armor/heavy/torso"},
-             {"head_attachment", "armor/light/helmet"}, {"head_attachment", "armor/heavy/helmet"},
+             {"torso", "armor/leather/torso"}, {"arm_right", "armor/leather/upper_arm"},
+             {"torso", "armor/scrap/torso"}, {"head_attachment", "armor/scrap/helmet"},
+             {"torso", "armor/riot/torso"}, {"arm_left", "armor/riot/upper_arm"}, {"head_attachment", "armor/riot/helmet"},
+             {"torso", "armor/military/torso"}, {"head_attachment", "armor/military/helmet"},
              {"food_right_hand", "food"}, {"drink_right_hand", "drink"},
-             {"weapon_right", "machete"}, {"weapon_right", "revolver"}, {"weapon_right", "shotgun"},
-             {"weapon_right", "ak47"}, {"weapon_left", "machete"}}) {
+             {"item_right", "grenade"}, {"item_right", "molotov"}, {"item_right", "flashbang"}, {"item_right", "medkit"},
+             {"weapon_right", "characters/items/knife"}, {"weapon_right", "characters/items/pickaxe"},
+             {"weapon_right", "characters/items/desert_eagle"}, {"weapon_right", "characters/items/ak47"}}) {
         EXPECT_TRUE(skeleton.SetAttachment(slot, attachment)) << slot << " " << attachment;
     }
-    EXPECT_NE(data->FindSkin("armor_light"), nullptr);
-    EXPECT_NE(data->FindSkin("armor_heavy"), nullptr);
 }
 
 TEST_F(SkeletonDataTest, AttacksKeyAHitEventWithinTheirLength) {

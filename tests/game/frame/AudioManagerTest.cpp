@@ -1,6 +1,8 @@
 // The audio manager's pools and its music play, which the game manager uses for the shelter music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserPreferences.h"
 #include "tests/support/GameHarness.h"
@@ -50,6 +52,26 @@ TEST_F(AudioManagerTest, MusicSwitchOffOrFullPoolPlaysNothing) {
     for (int i = 0; i < 5; ++i) ASSERT_NE(AudioManager::instance().PlayMusic(&music, true), nullptr);
     EXPECT_EQ(AudioManager::instance().PlayMusic(&music, true), nullptr);
     EXPECT_TRUE(GameHarness::Logged("no frree audio source"));
+}
+
+TEST_F(AudioManagerTest, DelayedSoundPlaysLaterUnlessSoundWentOffMeanwhile) {
+    AudioManager& audio = AudioManager::instance();
+    engine::AudioSource* now = audio.PlaySound(&music);
+    ASSERT_NE(now, nullptr);
+    EXPECT_FALSE(now->loop());
+    audio.PlayWithDelaySound(&music, false, 0.5f);
+    Step(20);
+    EXPECT_EQ(std::count_if(audio.soundObjects.begin(), audio.soundObjects.end(), [](const auto& s) { return s->isPlaying(); }), 1);
+    Step(20);
+    EXPECT_EQ(std::count_if(audio.soundObjects.begin(), audio.soundObjects.end(), [](const auto& s) { return s->isPlaying(); }), 2);
+
+    audio.PlayWithDelaySound(&music, false, 0.5f);
+    UserPreferences::instance().playerData.sound = false;
+    EXPECT_EQ(audio.PlaySound(&music), nullptr);
+    EXPECT_TRUE(GameHarness::Logged("Sound is off"));
+    Step(40);
+    EXPECT_TRUE(GameHarness::Logged("Sound is off 2"));
+    EXPECT_EQ(std::count_if(audio.soundObjects.begin(), audio.soundObjects.end(), [](const auto& s) { return s->isPlaying(); }), 2);
 }
 
 }  // namespace
