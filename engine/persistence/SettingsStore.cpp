@@ -136,19 +136,21 @@ void SettingsStore::DeleteAll() {
     state.dirty = true;
 }
 
-void SettingsStore::Save() {
+bool SettingsStore::Save() {
     StoreState& state = State();
-    if (!state.loaded || !state.dirty) return;
+    if (!state.loaded || !state.dirty) return true;
     if (state.writeBlocked) {
         Debug::LogError("Settings not saved: '" + state.path + "' could not be read or moved aside at load.");
-        return;
+        return false;
     }
     try {
         // Invalid UTF-8 in a text is replaced rather than failing the whole save.
         Files::WriteAllTextAtomic(state.path, state.values.dump(2, ' ', false, Json::error_handler_t::replace));
         state.dirty = false;
+        return true;
     } catch (const Exception& e) {
         Debug::LogError(std::string("Could not save settings: ") + e.what());
+        return false;
     }
 }
 

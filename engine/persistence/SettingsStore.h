@@ -19,8 +19,8 @@ public:
     static void DeleteAll();
 
     // Writes the store when it has unsaved changes. A failed write is logged and the changes
-    // stay in memory, so a later Save can try again.
-    static void Save();
+    // stay in memory, so a later Save can try again. False when the changes could not be written.
+    static bool Save();
     // Forgets what is in memory (unsaved changes included) and reads the file again.
     static void Reload();
     // Forgets everything; the file is read again on next use.

@@ -9,6 +9,7 @@
 // the death, lose-resources, settings and location-death panels it holds for others.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -37,6 +38,8 @@ public:
     double SecondsToNextReward = 0;
     bool isLoad = false;
     float autoSaveTimer = 0;
+    // Why the last save of this run failed; empty when it succeeded or none was made.
+    std::string lastSaveError;
 
     // Stores the three, makes sure the data registry exists and starts the readiness wait.
     void InitGameManager(const CheatsGameData* cheats, const InformationsInGame* info, const SkillsSettings* skills);

@@ -29,13 +29,19 @@ public:
     // Reads "SaveIndex" when the manager is created.
     void Awake() override;
 
-    // Loads the newest acceptable file into `playerData`; `onError` hears of every file that fails
-    // after it was found. When no file is accepted, the newest record that could be decoded is kept
-    // (see the .cpp).
+    // Loads the newest acceptable file into `playerData`; `onError` hears of every file that is
+    // damaged (cannot be read, deciphered or parsed). When no file carries the stored save progress
+    // (a save stopped part-way, or the settings store was lost), the record saved last by its own
+    // save time is taken, and that is not reported as damage.
     SaveFileInfo Load(const std::function<void(const SaveFileInfo&)>& onError);
     // Stamps `saveDate` with the local time and writes the next file.
     void SaveToFile();
+    // Writes the next file whole, then stores its index. Throws IOException when the file cannot
+    // be written; the index then still names the newest whole file.
     void SaveLocal();
+    // Writes the live record to the next file at once, outside the game manager's save: for a
+    // change that may not wait (the privacy consent). Throws IOException on failure.
+    void SaveRecordNow();
     void SetActualSaveIndex(int index);
     int IncrementActualSaveIndex();
     std::vector<FilePathData> GetAllSaveFilesFromNewest() const;
