@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/persistence/Files.h"
 #include "engine/persistence/SettingsStore.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
+#include "game/quests/ExpeditionTutorial.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -105,6 +107,46 @@ TEST_F(SaveProtocolTest, KillDuringASaveLoadsTheNewestRecordWithoutACorruptionMe
         EXPECT_EQ(GameHarness::ReadSave(1).money, 1004);
         EXPECT_EQ(GameHarness::ReadSave(0).money, 1003);
         EXPECT_EQ(GameHarness::ReadSave(2).money, 1002);
+    }
+}
+
+// A damaged settings store costs nothing a save file holds: it is moved aside, the newest record
+// is loaded, the finished first expedition is not replayed, and saving goes on.
+TEST_F(SaveProtocolTest, DamagedSettingsStoreCostsNoProgress) {
+    struct Case {
+        const char* damage;
+        std::string settings;  // empty: the file is gone
+    };
+    const std::vector<Case> cases = {
+        {"truncated", "{\"SaveIndex\": 0, \"SaveProgres\": 9, \"expedi"},
+        {"deeply nested", "{\"SaveIndex\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
+        {"wrong types", "{\"SaveIndex\": \"0\", \"SaveProgres\": 9.0, \"expedition_tutorial\": true}"},
+        {"lost", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        NextCase();
+        PlayThreeSavesAndKill();
+        ASSERT_TRUE(GameHarness::ReadSave(0).HasFinishedTutorial);
+        const std::string settings = engine::SettingsStore::FilePath();
+        std::filesystem::remove(settings);
+        if (!c.settings.empty()) engine::Files::WriteAllText(settings, c.settings);
+
+        StartAgain();
+        EXPECT_EQ(Data().money, 1003);
+        EXPECT_EQ(LinesStartingWith("#Load Wrong Save File : "), 0);
+        EXPECT_FALSE(GameHarness::Find(kErrorText)->activeSelf());
+        EXPECT_EQ(engine::Files::Exists(settings + ".damaged"), !c.settings.empty());
+        // The record shows the first expedition finished: no comic, no replay.
+        EXPECT_TRUE(ExpeditionTutorial::IsTutorialFinished());
+        EXPECT_FALSE(ExpeditionTutorial::instance().comicHandle.IsValid());
+        EXPECT_FALSE(ExpeditionTutorial::instance().tutorialRanThisRun);
+
+        Data().money = 1004;
+        engine::Application::SetFocus(false);
+        EXPECT_TRUE(game.Logged("saving final9"));
+        EXPECT_EQ(GameHarness::ReadSave(1).money, 1004);
+        EXPECT_EQ(GameHarness::ReadSave(0).money, 1003);
     }
 }
 
