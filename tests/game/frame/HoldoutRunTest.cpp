@@ -2,6 +2,8 @@
 // tap lets it reach the main scene, a later start loads a save written by an independent tool and
 // saves on the autosave and on quit, and the run after that loads the game's own save.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -102,6 +104,27 @@ TEST(HoldoutRun, LoadsAnIndependentlyWrittenSaveThenSavesOnAutosaveAndQuit) {
     log = LogOf(dir);
     EXPECT_EQ(Count(log, "#Load Save : " + dir.File("Save_2_.dat")), 1);
     EXPECT_EQ(Count(log, "#Load Error : Skiped save progress"), 0);
+}
+
+// Writes cut short by a kill leave temporary files beside their targets; the next start removes
+// them, but not those of a writer that still runs.
+TEST(HoldoutRun, StartRemovesTemporaryFilesOfKilledWriters) {
+    TempDir dir;
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = "Save_1_.dat.tmp-" + std::to_string(gone) + "-3";
+    const std::string alsoDead = "settings.json.tmp-" + std::to_string(gone) + "-0";
+    const std::string live = "settings.json.tmp-" + std::to_string(getpid()) + "-7";
+    for (const auto& name : {dead, alsoDead, live}) engine::Files::WriteAllText(dir.File(name), "{\"SaveIn");
+    int code = -1;
+    const std::string output = RunGame(dir, "--frames 5", &code);
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_FALSE(engine::Files::Exists(dir.File(dead)));
+    EXPECT_FALSE(engine::Files::Exists(dir.File(alsoDead)));
+    EXPECT_TRUE(engine::Files::Exists(dir.File(live)));
+    EXPECT_EQ(Count(LogOf(dir), "Removed 2 temporary files of interrupted writes"), 1);
 }
 
 TEST(HoldoutRun, UnusableCipherKeyStopsTheStartWithTheReason) {
