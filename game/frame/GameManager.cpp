@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/frontend/Session.h"
 #include "engine/json/Json.h"
 #include "engine/persistence/SettingsStore.h"
 #include "engine/runtime/Scene.h"
@@ -301,4 +302,6 @@ void GameManager::OnApplicationQuit() {
     SaveData();
     PlayerManager::instance().CancelAllNotifications();
     PlayerManager::instance().SendSleepNotifi();
+    // A run that ends with its progress unsaved (a full disk, say) must not look like a clean exit.
+    if (!lastSaveError.empty()) engine::Session::Fail(1, "The game could not be saved: " + lastSaveError);
 }

@@ -127,6 +127,29 @@ TEST(HoldoutRun, StartRemovesTemporaryFilesOfKilledWriters) {
     EXPECT_EQ(Count(LogOf(dir), "Removed 2 temporary files of interrupted writes"), 1);
 }
 
+// A full disk (here a limit on the size of any file written) makes every save fail: the run
+// still plays, but it ends with exit code 1 and the reason.
+TEST(HoldoutRun, RunWhoseSavesFailedExitsWithTheReason) {
+    TempDir dir;
+    const std::string fixtures = std::string(HOLDOUT_TEST_FIXTURES) + "/frame/";
+    engine::Files::WriteAllText(dir.File("Save_0_.dat"), engine::Files::ReadAllText(fixtures + "Save_0_.dat"));
+    engine::Files::WriteAllText(dir.File("settings.json"), engine::Files::ReadAllText(fixtures + "later_run_settings.json"));
+    // Writes past the limit fail with "File too large" instead of ending the process.
+    const std::string command = "bash -c \"ulimit -f 1; trap '' XFSZ; exec '" + std::string(HOLDOUT_BINARY) +
+                                "' --headless --data-dir '" + dir.path() + "' " + kNow + " --seconds 370\" 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("The game could not be saved: "), std::string::npos) << output;
+    EXPECT_NE(output.find("File too large"), std::string::npos) << output;
+    EXPECT_EQ(engine::Files::ReadAllText(dir.File("Save_0_.dat")), engine::Files::ReadAllText(fixtures + "Save_0_.dat"));
+}
+
 TEST(HoldoutRun, UnusableCipherKeyStopsTheStartWithTheReason) {
     TempDir dir, assets;
     const std::string shipped = std::string(HOLDOUT_ASSETS_DIR);
