@@ -175,8 +175,10 @@ void GameManager::SetSecondsToNextReward() {
     Data().playerSaveData.SetDailtRewardTime(now);
 }
 
+bool GameManager::SavingAllowed() const { return isLoad && ExpeditionTutorial::IsTutorialFinished(); }
+
 void GameManager::SaveData() {
-    if (!isLoad || !ExpeditionTutorial::IsTutorialFinished()) return;
+    if (!SavingAllowed()) return;
     engine::Debug::Log("Init saving ========");
     int n = 0;
     PlayerManager& player = PlayerManager::instance();

@@ -48,6 +48,8 @@ public:
     void OnMainSceneRun();
     // Saves everything; skipped before the game is loaded and during the first expedition.
     void SaveData();
+    // Whether SaveData would save now: the game is loaded and the first expedition finished.
+    bool SavingAllowed() const;
     void TryUnloadLoadindScene();
     void RegisterDailyCalendatUi(DailyCalendar_UI* calendar) { dailyCalendar_UI = calendar; }
 
