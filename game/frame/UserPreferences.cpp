@@ -96,9 +96,7 @@ SaveFileInfo UserPreferences::Load(const std::function<void(const SaveFileInfo&)
         info.isError = false;
         info.filePath = candidate.path;
         try {
-            const std::string text = engine::Files::ReadAllText(candidate.path);
-            const std::string json = DES::DecryptFromBase64(text, DESKey());
-            std::optional<PlayerData> record = ParsePlayerData(json);
+            std::optional<PlayerData> record = Decode(engine::Files::ReadAllText(candidate.path));
             if (!record) {
                 fail(candidate.path, "Failed to deserialize player data from JSON.");
                 engine::Debug::LogError("Error: Failed to deserialize player data from JSON.");
@@ -162,6 +160,10 @@ void UserPreferences::SaveRecordNow() {
     SaveToFile();
     engine::SettingsStore::SetInt(SaveProgressKey, 9);
     if (!engine::SettingsStore::Save()) throw engine::IOException("The settings store could not be written.");
+}
+
+std::optional<PlayerData> UserPreferences::Decode(const std::string& fileText) {
+    return ParsePlayerData(DES::DecryptFromBase64(fileText, DESKey()));
 }
 
 std::string UserPreferences::Encode(const PlayerData& data) { return DES::EncryptToBase64(engine::ToJson(data), DESKey()); }

@@ -6,6 +6,7 @@
 // settings store keeps the newest file's index under "SaveIndex"; a file is accepted at load when
 // the save-progress count it carries equals "SaveProgres", which the game manager's save writes.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,4 +55,8 @@ public:
 
     // The file text of a record: what SaveLocal writes.
     static std::string Encode(const PlayerData& data);
+    // The record in a file's text; nothing when the text holds no record ("null", or only white
+    // space). Throws on text that is not Base64, a bad cipher padding, malformed JSON or a field
+    // of the wrong type.
+    static std::optional<PlayerData> Decode(const std::string& fileText);
 };
