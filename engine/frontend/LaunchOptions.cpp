@@ -2,12 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/core/DateTime.h"
 
 namespace engine {
 
 namespace {
+
+// Below a tenth of a millisecond a frame's time step is lost in the engine's float frame times.
+constexpr double MinFixedDt = 0.0001;
+constexpr double MaxFixedDt = 10;
 
 LaunchOptions& CurrentOptions() {
     static LaunchOptions options;
@@ -29,7 +36,7 @@ void LaunchOptions::SetCurrent(const LaunchOptions& options) { CurrentOptions() 
 
 std::string LaunchUsage() {
     return "Usage: holdout [options]\n"
-           "  --headless             run without a window or audio device\n"
+           "  --headless             run without a window or audio device (needs --frames, --seconds or --script)\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game frames\n"
            "  --fixed-dt DT          time step of a headless frame in seconds (default 0.016667)\n"
@@ -78,7 +85,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--fixed-dt") {
             double dt = 0;
             if (!value(v)) break;
-            if (!ParseNumber(v, dt) || !(dt > 0) || dt > 10) { r.error = "--fixed-dt needs a time step in seconds above 0 and at most 10, not '" + v + "'"; break; }
+            if (!ParseNumber(v, dt) || !(dt >= MinFixedDt) || dt > MaxFixedDt) { r.error = "--fixed-dt needs a time step in seconds from 0.0001 to 10, not '" + v + "'"; break; }
             o.fixedDt = dt;
         } else if (a == "--data-dir") {
             if (!value(v)) break;
@@ -113,6 +120,15 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             r.error = "unknown option '" + a + "'";
             break;
         }
+    }
+    if (!r.ok()) return r;
+    // A run is counted in frames, so a time limit must come to a number of frames that can be
+    // counted, and a headless run needs some limit: nothing else would ever end it.
+    if (o.seconds && *o.seconds / o.fixedDt > static_cast<double>(std::numeric_limits<int>::max())) {
+        r.error = "--seconds " + fmt::format("{}", *o.seconds) + " at a time step of " + fmt::format("{}", o.fixedDt) +
+                  " s would run more than " + std::to_string(std::numeric_limits<int>::max()) + " frames";
+    } else if (o.headless && !o.frames && !o.seconds && !o.script && !o.checkData && !o.help) {
+        r.error = "--headless needs --frames N, --seconds S or --script FILE to know when to stop";
     }
     return r;
 }

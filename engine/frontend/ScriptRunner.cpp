@@ -1,8 +1,10 @@
 #include "engine/frontend/ScriptRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/frontend/Screenshot.h"
 #include "engine/frontend/Session.h"
 #include "engine/input/Input.h"
+#include "engine/persistence/Files.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
@@ -39,6 +42,11 @@ struct Command {
     bool flag = false;
     KeyCode key = KeyCode::None;
 };
+
+// The bounds of the numbers a script may give: a year of waiting, a century of clock, and as many
+// frames as --frames allows. Beyond them a run would not end, or a count would overflow.
+constexpr double kMaxWaitSeconds = 365.0 * 86400;
+constexpr double kMaxClockSeconds = 100 * kMaxWaitSeconds;
 
 // Frames a drag takes between press and release.
 constexpr int kDragSteps = 6;
@@ -159,16 +167,23 @@ bool Parse(const std::string& text, const std::string& name, std::vector<Command
             }
             return Trim(rest).empty();
         };
-        if (verb == "wait" || verb == "advance-clock") {
+        if (verb == "wait") {
             if (!tokens(1)) return fail("expected one number of seconds");
             const auto v = ReadNumber(c.args[0]);
-            if (!v || (verb == "wait" && *v < 0)) return fail("expected a number of seconds");
-            c.op = verb == "wait" ? Op::Wait : Op::AdvanceClock;
+            if (!v || *v < 0 || *v > kMaxWaitSeconds) return fail("expected a number of seconds from 0 to 31536000");
+            c.op = Op::Wait;
+            c.number = *v;
+        } else if (verb == "advance-clock") {
+            if (!tokens(1)) return fail("expected one number of seconds");
+            const auto v = ReadNumber(c.args[0]);
+            if (!v || std::fabs(*v) > kMaxClockSeconds) return fail("expected a number of seconds from -3153600000 to 3153600000");
+            c.op = Op::AdvanceClock;
             c.number = *v;
         } else if (verb == "frames") {
             if (!tokens(1)) return fail("expected a number of frames");
             const auto v = ReadNumber(c.args[0]);
-            if (!v || *v < 0 || std::floor(*v) != *v) return fail("expected a whole number of frames");
+            if (!v || *v < 0 || std::floor(*v) != *v || *v > std::numeric_limits<int>::max())
+                return fail("expected a whole number of frames from 0 to 2147483647");
             c.op = Op::Frames;
             c.number = *v;
         } else if (verb == "tap") {
@@ -435,14 +450,13 @@ bool ScriptRunner::BeginText(const std::string& text, const std::string& name, s
 }
 
 bool ScriptRunner::Begin(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the script " + path;
+    // A folder opens as a stream that reads nothing; only a file is a script.
+    std::string text;
+    if (!Files::TryReadAllText(path, text)) {
+        if (error) *error = "cannot read the script " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return BeginText(text.str(), path, error);
+    return BeginText(text, path, error);
 }
 
 bool ScriptRunner::IsRunning() { return S().running; }

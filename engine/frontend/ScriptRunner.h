@@ -15,7 +15,8 @@
 //   expect-log TEXT         some log line equals TEXT
 //   quit                    ends the run
 //
-// Blank lines and lines starting with '#' are skipped; a path or a text may be put in double
+// Numbers are bounded: a wait of at most a year, frames up to 2147483647, a clock move of at most a
+// century either way. Blank lines and lines starting with '#' are skipped; a path or a text may be put in double
 // quotes (with \" and \\ inside). Commands act between frames; when the script ends the run
 // ends. A failed expectation or a command that cannot be carried out ends the run with exit
 // code 1 and a message naming the script line.

@@ -44,6 +44,9 @@ bool Session::Begin(const LaunchOptions& options, const std::string& startScene,
         // Each run starts a fresh log; the one before stays beside it.
         if (Files::Exists(log)) std::rename(log.c_str(), Files::Combine(DataFolder::Path(), "log-prev.txt").c_str());
         Debug::OpenLogFile(log);
+        // Writes cut short by a kill leave their temporary files; the files they were for are whole.
+        if (const int removed = Files::RemoveLeftoverTemporaries(DataFolder::Path()); removed > 0)
+            Debug::Log("Removed " + std::to_string(removed) + " temporary files of interrupted writes");
     } catch (const std::exception& e) {
         if (error) *error = std::string("cannot use the data folder: ") + e.what();
         return false;

@@ -1,6 +1,7 @@
 #include "engine/persistence/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,7 +46,38 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The writer's process id in a temporary file's name ("<target>.tmp-<pid>-<n>"), or 0 when the
+// name is not one of ours.
+pid_t TemporaryWriter(const std::string& name) {
+    const auto mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string rest = name.substr(mark + 5);
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+        return 0;
+    if (dash > 9) return 0;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+std::string ProcessTag() { return ".tmp-" + std::to_string(::getpid()) + "-"; }
+
 }  // namespace
+
+int RemoveLeftoverTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = TemporaryWriter(name);
+        if (writer <= 0 || !entry.is_regular_file(error)) continue;
+        // A process that still runs may be writing it; signal 0 only asks whether it exists.
+        const bool running = writer != ::getpid() && (::kill(writer, 0) == 0 || errno == EPERM);
+        if (running) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 bool TryReadAllText(const std::string& path, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -104,7 +136,7 @@ void WriteAllTextAtomic(const std::string& path, std::string_view text) {
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporary = path + ProcessTag() + std::to_string(counter++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

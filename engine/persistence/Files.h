@@ -13,6 +13,10 @@ void WriteAllText(const std::string& path, std::string_view text);
 // Writes a temporary file in the same folder, flushes it to the disk and renames it over the
 // target, so a crash at any point leaves either the old file or the new one.
 void WriteAllTextAtomic(const std::string& path, std::string_view text);
+// Removes from the folder the temporary files that WriteAllTextAtomic left when its process was
+// killed before the rename: those of a process that no longer runs, and those carrying this
+// process's own id (a leftover of an earlier process that had it). Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::string& folder);
 // True for a file (not a folder).
 bool Exists(const std::string& path);
 // True when a file was removed, false when there was none; throws IOException on any other failure.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Debug.h"
@@ -53,6 +54,49 @@ void StartEmptyAfterDamage(StoreState& state, const std::string& reason) {
     }
 }
 
+// Checks, without building anything, that the text is one flat object of ints and texts: the only
+// values this store writes. Anything else (nesting, other kinds, numbers beyond an int) is damage;
+// stopping at the first nested value also keeps a deeply nested file from costing time or stack.
+class FlatStoreCheck : public nlohmann::json_sax<Json> {
+public:
+    std::string problem;
+
+    bool null() override { return Refuse("a null value"); }
+    bool boolean(bool) override { return Refuse("a true or false value"); }
+    bool number_integer(number_integer_t value) override {
+        return InIntRange(value) || Refuse("an integer beyond the range of an int");
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return value <= static_cast<number_unsigned_t>(std::numeric_limits<int>::max()) ||
+               Refuse("an integer beyond the range of an int");
+    }
+    bool number_float(number_float_t, const string_t&) override { return Refuse("a number with a fraction"); }
+    bool string(string_t&) override { return depth_ == 1 || Refuse("a text outside the object"); }
+    bool binary(binary_t&) override { return Refuse("binary data"); }
+    bool start_object(std::size_t) override { return ++depth_ == 1 || Refuse("a nested object"); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override { return Refuse(depth_ == 0 ? "an array instead of an object" : "a list"); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        problem = e.what();
+        return false;
+    }
+
+private:
+    static bool InIntRange(number_integer_t value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    }
+    bool Refuse(const char* what) {
+        problem = std::string("expected an object of ints and texts, found ") + what;
+        return false;
+    }
+    int depth_ = 0;
+};
+
 StoreState& Loaded() {
     StoreState& state = State();
     if (state.loaded) return state;
@@ -60,6 +104,12 @@ StoreState& Loaded() {
     state.loaded = true;
     state.path = SettingsStore::FilePath();
 
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(state.path, sizeError);
+    if (!sizeError && size > SettingsStore::MaxFileBytes) {
+        StartEmptyAfterDamage(state, "a file of " + std::to_string(size) + " bytes");
+        return state;
+    }
     std::string text;
     if (!Files::TryReadAllText(state.path, text)) {
         if (errno != ENOENT) {
@@ -69,18 +119,16 @@ StoreState& Loaded() {
         }
         return state;
     }
-    Json parsed;
-    try {
-        parsed = Json::parse(text);
-    } catch (const Json::exception& e) {
-        StartEmptyAfterDamage(state, e.what());
+    FlatStoreCheck check;
+    if (!Json::sax_parse(text, &check)) {
+        StartEmptyAfterDamage(state, check.problem.empty() ? "not a JSON object" : check.problem);
         return state;
     }
+    Json parsed = Json::parse(text);
     if (!parsed.is_object()) {
         StartEmptyAfterDamage(state, std::string("expected a JSON object, found ") + parsed.type_name());
         return state;
     }
-    // Values of other kinds are kept as they are and written back; reading them answers the default.
     state.values = std::move(parsed);
     return state;
 }
@@ -136,19 +184,21 @@ void SettingsStore::DeleteAll() {
     state.dirty = true;
 }
 
-void SettingsStore::Save() {
+bool SettingsStore::Save() {
     StoreState& state = State();
-    if (!state.loaded || !state.dirty) return;
+    if (!state.loaded || !state.dirty) return true;
     if (state.writeBlocked) {
         Debug::LogError("Settings not saved: '" + state.path + "' could not be read or moved aside at load.");
-        return;
+        return false;
     }
     try {
         // Invalid UTF-8 in a text is replaced rather than failing the whole save.
         Files::WriteAllTextAtomic(state.path, state.values.dump(2, ' ', false, Json::error_handler_t::replace));
         state.dirty = false;
+        return true;
     } catch (const Exception& e) {
         Debug::LogError(std::string("Could not save settings: ") + e.what());
+        return false;
     }
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 struct AnalyticsState {
     bool initialized = false;
+    bool consent = false;
     std::vector<AnalyticsEvent> events;
     bool writeFailureLogged = false;
     bool hookAdded = false;
@@ -30,6 +31,7 @@ AnalyticsState& S() {
 
 void Append(AnalyticsEvent event) {
     auto& s = S();
+    if (!s.consent) return;
     std::string text;
     try {
         text = event.line.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -75,6 +77,10 @@ AnalyticsEvent Begin(const std::string& kind, const std::string& key, const std:
 void Analytics::Initialize() { S().initialized = true; }
 
 bool Analytics::IsInitialized() { return S().initialized; }
+
+void Analytics::SetConsent(bool given) { S().consent = given; }
+
+bool Analytics::HasConsent() { return S().consent; }
 
 void Analytics::NewDesignEvent(const std::string& eventId) { Append(Begin("design", "id", eventId)); }
 
@@ -124,6 +130,7 @@ std::string Analytics::FilePath() { return Files::Combine(DataFolder::Path(), Fi
 void Analytics::Reset() {
     auto& s = S();
     s.initialized = false;
+    s.consent = false;
     s.events.clear();
     s.writeFailureLogged = false;
 }

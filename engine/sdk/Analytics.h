@@ -1,7 +1,7 @@
 #pragma once
 // The analytics SDK stand-in, and the one sink that the attribution and social stand-ins write to.
 // Nothing leaves the machine: every event becomes one JSON line appended to analytics.jsonl in the
-// data folder, and is kept in memory for tests.
+// data folder, and is kept in memory for tests; only while the player's consent is given.
 //
 //   {"time":"2026-12-26T09:00:00.0000000Z","kind":"design","id":"player:deaths","value":1}
 //   {"time":"…","kind":"design","id":"TD-level-win","fields":{"level":3,"defenseCoins":120}}
@@ -37,6 +37,12 @@ public:
     static void Initialize();
     static bool IsInitialized();
 
+    // The player's privacy consent. Until it is given, and once it is withdrawn, nothing is
+    // recorded, in memory or in the file: analytics, attribution and social reports alike. The SDK
+    // may be started before. Not given at the start of a run.
+    static void SetConsent(bool given);
+    static bool HasConsent();
+
     // Design events: an identifier; with a value; with integer custom fields (each event carries
     // exactly the fields it was given, never merged with earlier ones).
     static void NewDesignEvent(const std::string& eventId);
@@ -55,7 +61,7 @@ public:
     // The design events with that identifier, for tests.
     static std::vector<AnalyticsEvent> DesignEvents(const std::string& eventId);
     static std::string FilePath();
-    // Forgets the events in memory (the file stays) and the started state.
+    // Forgets the events in memory (the file stays), the started state and the consent.
     static void Reset();
 };
 

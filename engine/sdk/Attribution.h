@@ -1,6 +1,7 @@
 #pragma once
 // The install-attribution SDK stand-in. Connections and events go to the analytics sink
-// (kind "attribution"); the API key identifies the instance and is never written anywhere.
+// (kind "attribution"), so nothing is recorded without the player's consent (Analytics::SetConsent);
+// the API key identifies the instance and is never written anywhere.
 #include <string>
 #include <vector>
 

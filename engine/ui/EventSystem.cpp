@@ -371,7 +371,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 void EventSystem::ReleaseAll() {
     // Switching input off mid-gesture ends it quietly: no click, no drop, but the dragged and
     // hovered objects are told, so nothing stays half-dragged.
-    for (auto& [id, data] : pointers_) {
+    for (auto& entry : pointers_) {
+        PointerEventData& data = entry.second;  // a plain reference: clang 14 cannot capture a structured binding
         if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         ProcessMove(data, nullptr);

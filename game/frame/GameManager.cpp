@@ -7,6 +7,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/frontend/Session.h"
 #include "engine/json/Json.h"
 #include "engine/persistence/SettingsStore.h"
 #include "engine/runtime/Scene.h"
@@ -173,8 +175,10 @@ void GameManager::SetSecondsToNextReward() {
     Data().playerSaveData.SetDailtRewardTime(now);
 }
 
+bool GameManager::SavingAllowed() const { return isLoad && ExpeditionTutorial::IsTutorialFinished(); }
+
 void GameManager::SaveData() {
-    if (!isLoad || !ExpeditionTutorial::IsTutorialFinished()) return;
+    if (!SavingAllowed()) return;
     engine::Debug::Log("Init saving ========");
     int n = 0;
     PlayerManager& player = PlayerManager::instance();
@@ -190,6 +194,9 @@ void GameManager::SaveData() {
         [] { SheltersManager::instance().SaveSheltersData(); },
         [&] { player.upgradesController.SaveData(); },
     };
+    auto flushSettings = [] {
+        if (!engine::SettingsStore::Save()) throw engine::IOException("The settings store could not be written.");
+    };
     try {
         for (const auto& step : steps) {
             step();
@@ -198,19 +205,25 @@ void GameManager::SaveData() {
             ++n;
         }
         if (skillsModel) engine::SettingsStore::SetString(SkillsSavePrefsKey, engine::ToJson(skillsModel->GetDataContainer()));
+        // On disk before the file is written: a count below 9 tells the next start that a save
+        // was under way, so that it takes the newest whole record rather than the one the index
+        // names (a kill may come after the file and before its index or the final count).
+        flushSettings();
         // The file carries the count this save is about to record, so that a complete save is
-        // accepted at the next start; a save stopped after the file was written still is not.
+        // accepted at the next start.
         Data().saveProgress = static_cast<int>(std::size(steps));
         UserPreferences::instance().SaveToFile();
         QuestsController::instance().Save();
         engine::SettingsStore::SetInt(UserPreferences::SaveProgressKey, n);
         engine::Debug::Log("saving final" + std::to_string(n));
         Data().saveProgress = 9;
-        engine::SettingsStore::Save();
+        flushSettings();
+        lastSaveError.clear();
     } catch (const std::exception& e) {
         // The save ends here; "SaveProgres" keeps the last step that completed.
         engine::Debug::LogError("Saving stopped after step " + std::to_string(n - 1));
         engine::Debug::LogException(e);
+        lastSaveError = e.what();
     }
 }
 
@@ -291,4 +304,6 @@ void GameManager::OnApplicationQuit() {
     SaveData();
     PlayerManager::instance().CancelAllNotifications();
     PlayerManager::instance().SendSleepNotifi();
+    // A run that ends with its progress unsaved (a full disk, say) must not look like a clean exit.
+    if (!lastSaveError.empty()) engine::Session::Fail(1, "The game could not be saved: " + lastSaveError);
 }

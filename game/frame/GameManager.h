@@ -9,6 +9,7 @@
 // the death, lose-resources, settings and location-death panels it holds for others.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -37,6 +38,8 @@ public:
     double SecondsToNextReward = 0;
     bool isLoad = false;
     float autoSaveTimer = 0;
+    // Why the last save of this run failed; empty when it succeeded or none was made.
+    std::string lastSaveError;
 
     // Stores the three, makes sure the data registry exists and starts the readiness wait.
     void InitGameManager(const CheatsGameData* cheats, const InformationsInGame* info, const SkillsSettings* skills);
@@ -45,6 +48,8 @@ public:
     void OnMainSceneRun();
     // Saves everything; skipped before the game is loaded and during the first expedition.
     void SaveData();
+    // Whether SaveData would save now: the game is loaded and the first expedition finished.
+    bool SavingAllowed() const;
     void TryUnloadLoadindScene();
     void RegisterDailyCalendatUi(DailyCalendar_UI* calendar) { dailyCalendar_UI = calendar; }
 

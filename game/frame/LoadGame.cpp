@@ -7,6 +7,7 @@
 #include "engine/frontend/Session.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Scene.h"
+#include "engine/sdk/Analytics.h"
 #include "game/expeditions/ExpeditionsManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/GameConfig.h"
@@ -77,6 +78,14 @@ engine::Routine LoadGame::Loading() {
         if (self) self->OnSaveFileError(failed);
     });
     if (!info.isError) engine::Debug::Log("#Load Save : " + info.filePath);
+    // The SDK was started above, but records nothing until the player has agreed.
+    engine::Analytics::SetConsent(UserPreferences::instance().playerData.rodoActepted);
+    // The settings store may have been lost or moved aside while the save files were not: a record
+    // that shows the first expedition finished must not send the player through it again.
+    if (UserPreferences::instance().playerData.HasFinishedTutorial && !ExpeditionTutorial::IsTutorialFinished()) {
+        engine::Debug::Log("The saved record shows the first expedition finished; marking it so again");
+        ExpeditionTutorial::SetExpeditionTutorialFinished();
+    }
 
     // 2. The player data (always there: the save manager starts with the defaults).
     co_await engine::Until([] { return UserPreferences::HasInstance(); });

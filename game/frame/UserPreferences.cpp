@@ -1,6 +1,8 @@
 #include "game/frame/UserPreferences.h"
 
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
@@ -11,6 +13,7 @@
 #include "engine/persistence/SettingsStore.h"
 #include "game/frame/DES.h"
 #include "game/frame/GameConfig.h"
+#include "game/frame/TimeText.h"
 
 namespace {
 
@@ -23,6 +26,26 @@ std::optional<PlayerData> ParsePlayerData(const std::string& json) {
     PlayerData data;
     engine::json_detail::FromValue(parsed, data);
     return data;
+}
+
+// The shown wall time of a "MM/dd/yyyy HH:mm:ss" save date as one comparable number; nothing for
+// a text in another form (another device's format), which then counts as the oldest.
+std::optional<int64_t> SaveDateKey(const std::string& text) {
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &month, &day, &year, &hour, &minute, &second, &end) != 6)
+        return std::nullopt;
+    return ((((static_cast<int64_t>(year) * 13 + month) * 32 + day) * 24 + hour) * 60 + minute) * 60 + second;
+}
+
+// True when `a` was saved after `b`: by the save date, then (within one second) by the logout time
+// that every save writes to the tenth of a microsecond.
+bool SavedLater(const PlayerData& a, const PlayerData& b) {
+    const auto dateA = SaveDateKey(a.saveDate), dateB = SaveDateKey(b.saveDate);
+    if (dateA != dateB) return dateA > dateB;
+    const auto logoutA = TimeText::Read(a.playerSaveData.lastTimeLogout);
+    const auto logoutB = TimeText::Read(b.playerSaveData.lastTimeLogout);
+    return logoutA > logoutB;
 }
 
 std::string TraceOf(const std::exception& e) {
@@ -56,10 +79,10 @@ SaveFileInfo UserPreferences::Load(const std::function<void(const SaveFileInfo&)
         if (onError) onError(info);
     };
 
-    // When no file is accepted, the newest record that decodes is the one kept: it holds the most
-    // recent progress (taking the last one decoded would fall back to the oldest file).
-    std::optional<PlayerData> newestDecoded;
-    int newestDecodedIndex = 0;
+    // Whole records refused only for their count. That happens when a save stopped part-way (a
+    // kill, a full disk) or the settings store was lost: the files themselves are sound, so this
+    // is no corruption to report, and the newest of them is the progress to continue from.
+    std::vector<std::pair<PlayerData, FilePathData>> refused;
 
     for (size_t i = 0; i < candidates.size(); ++i) {
         const FilePathData& candidate = candidates[i];
@@ -73,9 +96,7 @@ SaveFileInfo UserPreferences::Load(const std::function<void(const SaveFileInfo&)
         info.isError = false;
         info.filePath = candidate.path;
         try {
-            const std::string text = engine::Files::ReadAllText(candidate.path);
-            const std::string json = DES::DecryptFromBase64(text, DESKey());
-            std::optional<PlayerData> record = ParsePlayerData(json);
+            std::optional<PlayerData> record = Decode(engine::Files::ReadAllText(candidate.path));
             if (!record) {
                 fail(candidate.path, "Failed to deserialize player data from JSON.");
                 engine::Debug::LogError("Error: Failed to deserialize player data from JSON.");
@@ -88,14 +109,9 @@ SaveFileInfo UserPreferences::Load(const std::function<void(const SaveFileInfo&)
                 SetActualSaveIndex(candidate.index);
                 return info;
             }
-            const int carried = record->saveProgress;
-            if (!newestDecoded) {
-                newestDecoded = std::move(*record);
-                newestDecodedIndex = candidate.index;
-            }
-            fail(candidate.path, "Skiped save progress");
-            engine::Debug::Log("skipped save progress, expected " + std::to_string(carried) + ", got " +
+            engine::Debug::Log("skipped save progress, expected " + std::to_string(record->saveProgress) + ", got " +
                                std::to_string(storedProgress));
+            refused.emplace_back(std::move(*record), candidate);
         } catch (const std::exception& e) {
             fail(candidate.path, e.what());
             engine::Debug::LogError(std::string("Error: ") + e.what());
@@ -103,12 +119,20 @@ SaveFileInfo UserPreferences::Load(const std::function<void(const SaveFileInfo&)
         }
     }
 
-    if (newestDecoded) {
-        info.saveTime = newestDecoded->saveDate;
-        playerData = std::move(*newestDecoded);
-        SetActualSaveIndex(newestDecodedIndex);
+    if (refused.empty()) {
+        engine::Debug::Log("User Preferences Not Exist");
+        return info;
     }
-    engine::Debug::Log("User Preferences Not Exist");
+    // The newest by its own save time; on a tie the one tried first (nearest the stored index).
+    auto newest = refused.begin();
+    for (auto it = refused.begin(); it != refused.end(); ++it)
+        if (SavedLater(it->first, newest->first)) newest = it;
+    engine::Debug::Log("No save file carries the stored save progress; taking the newest record: " + newest->second.path);
+    info.isError = false;
+    info.filePath = newest->second.path;
+    info.saveTime = newest->first.saveDate;
+    playerData = std::move(newest->first);
+    SetActualSaveIndex(newest->second.index);
     return info;
 }
 
@@ -118,11 +142,28 @@ void UserPreferences::SaveToFile() {
 }
 
 void UserPreferences::SaveLocal() {
-    IncrementActualSaveIndex();
-    const std::string path = GetUserPreferenceFilePath(actualSaveIndex);
-    // Written beside the target and renamed over it, so a crash mid-write leaves the old file whole.
+    const int next = actualSaveIndex + 1 >= saveBackupCount ? 0 : actualSaveIndex + 1;
+    const std::string path = GetUserPreferenceFilePath(next);
+    // The file is written whole (beside the target, then renamed over it) before the index names
+    // it: an index stored first would point at the oldest file after a kill, or a failed write.
     engine::Files::WriteAllTextAtomic(path, Encode(playerData));
+    SetActualSaveIndex(next);
     engine::Debug::Log("Save " + path);
+}
+
+void UserPreferences::SaveRecordNow() {
+    // The same marks on the settings store as the game manager's save: a count below 9 while the
+    // file is being written, 9 once it is named, so that a kill in between is recognised.
+    engine::SettingsStore::SetInt(SaveProgressKey, 0);
+    if (!engine::SettingsStore::Save()) throw engine::IOException("The settings store could not be written.");
+    playerData.saveProgress = 9;
+    SaveToFile();
+    engine::SettingsStore::SetInt(SaveProgressKey, 9);
+    if (!engine::SettingsStore::Save()) throw engine::IOException("The settings store could not be written.");
+}
+
+std::optional<PlayerData> UserPreferences::Decode(const std::string& fileText) {
+    return ParsePlayerData(DES::DecryptFromBase64(fileText, DESKey()));
 }
 
 std::string UserPreferences::Encode(const PlayerData& data) { return DES::EncryptToBase64(engine::ToJson(data), DESKey()); }

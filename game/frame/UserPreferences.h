@@ -6,6 +6,7 @@
 // settings store keeps the newest file's index under "SaveIndex"; a file is accepted at load when
 // the save-progress count it carries equals "SaveProgres", which the game manager's save writes.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,19 @@ public:
     // Reads "SaveIndex" when the manager is created.
     void Awake() override;
 
-    // Loads the newest acceptable file into `playerData`; `onError` hears of every file that fails
-    // after it was found. When no file is accepted, the newest record that could be decoded is kept
-    // (see the .cpp).
+    // Loads the newest acceptable file into `playerData`; `onError` hears of every file that is
+    // damaged (cannot be read, deciphered or parsed). When no file carries the stored save progress
+    // (a save stopped part-way, or the settings store was lost), the record saved last by its own
+    // save time is taken, and that is not reported as damage.
     SaveFileInfo Load(const std::function<void(const SaveFileInfo&)>& onError);
     // Stamps `saveDate` with the local time and writes the next file.
     void SaveToFile();
+    // Writes the next file whole, then stores its index. Throws IOException when the file cannot
+    // be written; the index then still names the newest whole file.
     void SaveLocal();
+    // Writes the live record to the next file at once, outside the game manager's save: for a
+    // change that may not wait (the privacy consent). Throws IOException on failure.
+    void SaveRecordNow();
     void SetActualSaveIndex(int index);
     int IncrementActualSaveIndex();
     std::vector<FilePathData> GetAllSaveFilesFromNewest() const;
@@ -48,4 +55,8 @@ public:
 
     // The file text of a record: what SaveLocal writes.
     static std::string Encode(const PlayerData& data);
+    // The record in a file's text; nothing when the text holds no record ("null", or only white
+    // space). Throws on text that is not Base64, a bad cipher padding, malformed JSON or a field
+    // of the wrong type.
+    static std::optional<PlayerData> Decode(const std::string& fileText);
 };

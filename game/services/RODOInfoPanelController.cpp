@@ -3,8 +3,10 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/core/Debug.h"
+#include "engine/sdk/Analytics.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
-#include "game/services/RODOPrivacyMenu.h"
 
 void RODOInfoPanelController::Awake() { InitializeCurrentAgreement(); }
 
@@ -18,7 +20,7 @@ void RODOInfoPanelController::InitializeCurrentAgreement() {
 }
 
 void RODOInfoPanelController::OnAgreeButtonPressed() {
-    UserPreferences::instance().playerData.rodoActepted = true;
+    SetConsent(true);
     engine::Object::Destroy(gameObject());
 }
 
@@ -27,4 +29,16 @@ void RODOInfoPanelController::OnDisagreeButtonPressed() {
     engine::Application::Quit();
 }
 
-void RODOInfoPanelController::OnClickPrivacy() { RODOPrivacyMenu::OpenPrivacyPolicy(); }
+void RODOInfoPanelController::SetConsent(bool accepted) {
+    UserPreferences::instance().playerData.rodoActepted = accepted;
+    engine::Analytics::SetConsent(accepted);
+    if (GameManager::HasInstance() && GameManager::instance().SavingAllowed()) {
+        GameManager::instance().SaveData();
+        return;
+    }
+    try {
+        UserPreferences::instance().SaveRecordNow();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The privacy consent could not be saved: ") + e.what());
+    }
+}

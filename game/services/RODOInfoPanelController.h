@@ -1,6 +1,7 @@
 #pragma once
 // The privacy-consent panel shown at the first start. The game waits until the player agrees;
-// disagreeing quits the application, and the panel returns at the next start.
+// disagreeing quits the application, and the panel returns at the next start. The policy page
+// opens from the privacy menu of the settings screen, not from here.
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,9 @@ public:
     void InitializeCurrentAgreement();
     void OnAgreeButtonPressed();
     void OnDisagreeButtonPressed();
-    // Opens the privacy-policy page in the browser.
-    void OnClickPrivacy();
+
+    // A privacy decision takes effect at once: the analytics and attribution SDKs record from this
+    // moment on, or no longer, and the record is written now rather than at the next game save
+    // (a full save when the game manager may save, else the record as it stands).
+    static void SetConsent(bool accepted);
 };

@@ -5,11 +5,11 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "game/frame/GameConfig.h"
-#include "game/frame/UserPreferences.h"
+#include "game/services/RODOInfoPanelController.h"
 
 void RODOPrivacyMenu::OnClickCancelConsent() {
     engine::Templates::Instantiate(RODO_CancelConsent_Sucessfully, transform()->parent());
-    UserPreferences::instance().playerData.rodoActepted = false;
+    RODOInfoPanelController::SetConsent(false);
     engine::Application::Quit();
     engine::Object::Destroy(gameObject());
 }

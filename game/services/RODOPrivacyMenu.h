@@ -1,6 +1,6 @@
 #pragma once
 // The privacy menu reached from the settings screen: read the policy, go back, or withdraw the
-// consent (which clears the flag and quits; the next start asks again).
+// consent (which clears the flag, writes it at once and quits; the next start asks again).
 #include <string>
 
 #include "engine/runtime/Component.h"

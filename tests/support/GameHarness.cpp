@@ -47,6 +47,11 @@ void GameHarness::Quit() { engine::Application::NotifyQuit(); }
 
 void GameHarness::Restart() {
     Quit();
+    Kill();
+    Start();
+}
+
+void GameHarness::Kill() {
     const std::string folder = engine::DataFolder::Path();
     const engine::DateTime now = engine::Clock::UtcNow();
     const int offset = engine::Clock::LocalOffsetMinutes();
@@ -56,7 +61,6 @@ void GameHarness::Restart() {
     engine::Clock::SetLocalOffsetMinutes(offset);
     engine::Clock::SetUtcNow(now);
     engine::Random::InitState(kRandomSeed);
-    Start();
 }
 
 void GameHarness::Step(int frames, double dt) {

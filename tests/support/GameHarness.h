@@ -42,6 +42,9 @@ public:
     void Restart();
     // The application's quit, as when the window closes: managers save, objects are destroyed.
     void Quit();
+    // Ends this run the way SIGKILL does: no quit reaches the game, nothing unsaved is written.
+    // The data folder and the clock stay; call Start for the next run (files may be edited between).
+    void Kill();
 
     // Frames of `dt` seconds; the simulated clock moves with them.
     void Step(int frames = 1, double dt = FrameSeconds);

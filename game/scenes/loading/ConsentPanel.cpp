@@ -15,8 +15,8 @@ constexpr const char* TermsText =
     "Holdout keeps your progress on this device and records anonymous statistics of how the game is "
     "played, so that we can balance and improve it. Advertisements you choose to watch come from our "
     "advertising partner. Nothing you type or store is shared.\n\n"
-    "Please read the privacy policy. By tapping Agree you accept it; you can withdraw your consent at "
-    "any time in the settings.";
+    "By tapping Agree you accept our privacy policy. You can read it, and withdraw your consent, at any "
+    "time from the privacy menu in the settings.";
 }
 
 engine::GameObject* BuildConsentPanel(engine::Transform* parent) {
@@ -40,8 +40,6 @@ engine::GameObject* BuildConsentPanel(engine::Transform* parent) {
     controller->agreementCounter =
         ui::Label(ui::Rect("Counter", window, {0.5f, 0}, {300, 60}, {0, 330}), "", 34, engine::TextAnchor::MiddleCenter,
                   Color::FromRgba8(180, 175, 160));
-    ui::TextButton("PrivacyButton", window, {0.5f, 0}, {560, 100}, {0, 430}, "Privacy policy",
-                   Color::FromRgba8(70, 90, 120), [panel] { if (panel) panel->OnClickPrivacy(); });
     ui::TextButton("DisagreeButton", window, {0.5f, 0}, {360, 130}, {-210, 150}, "Disagree",
                    Color::FromRgba8(140, 50, 45), [panel] { if (panel) panel->OnDisagreeButtonPressed(); });
     ui::TextButton("AgreeButton", window, {0.5f, 0}, {360, 130}, {210, 150}, "Agree", Color::FromRgba8(60, 130, 70),

@@ -9,8 +9,8 @@ class Transform;
 
 namespace game {
 
-// The root object is "RODO_Info"; its buttons are "RODO_Info/Window/AgreeButton",
-// "RODO_Info/Window/DisagreeButton" and "RODO_Info/Window/PrivacyButton".
+// The root object is "RODO_Info"; its buttons are "RODO_Info/Window/AgreeButton" and
+// "RODO_Info/Window/DisagreeButton".
 engine::GameObject* BuildConsentPanel(engine::Transform* parent);
 // Registers the template at `address` (the in-game settings' rodo_info).
 void RegisterConsentPanel(const std::string& address);

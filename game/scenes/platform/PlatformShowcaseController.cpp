@@ -23,6 +23,8 @@ constexpr const char* kShowcaseAppKey = "showcase";
 }  // namespace
 
 void PlatformShowcaseController::Start() {
+    // A development scene without the consent panel: whoever opens it has agreed to its events.
+    engine::Analytics::SetConsent(true);
     engine::Ads::Init(kShowcaseAppKey);
     engine::Ads::ValidateIntegration();
     rewardedListener_ = engine::Ads::RewardedVideoOnAdRewardedEvent().Add(

@@ -27,6 +27,10 @@ TEST(HeadlessRun, BadFlagsExitWithUsage) {
                           Case{"--headless --frames", "missing value after --frames"},
                           Case{"--headless --now yesterday", "--now needs a round-trip ISO 8601 time"},
                           Case{"--headless --fixed-dt 0", "--fixed-dt needs a time step"},
+                          // Runs that would never end.
+                          Case{"--headless", "--headless needs --frames N, --seconds S or --script FILE"},
+                          Case{"--headless --seconds 1e308", "would run more than 2147483647 frames"},
+                          Case{"--headless --seconds 20 --fixed-dt 1e-300", "--fixed-dt needs a time step"},
                           Case{"--ads sometimes", "--ads takes fill, nofill or noreward"}}) {
         std::string out;
         EXPECT_EQ(RunHoldout(c.args, &out), 2) << c.args;

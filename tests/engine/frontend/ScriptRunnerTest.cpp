@@ -80,6 +80,10 @@ TEST_F(ScriptRunnerTest, BadLinesAndMissingObjectsNameTheLine) {
         {"frames 1\n\n# note\ntap ShowcaseCanvas/Nowhere\n", "script.txt:4: tap ShowcaseCanvas/Nowhere: no active object"},
         {"expect-log nobody said this\n", "script.txt:1: expect-log nobody said this: no log line reads"},
         {"expect-text ShowcaseCanvas/Button Press me\n", "'ShowcaseCanvas/Button' has no Text"},
+        // Numbers a run could never finish, or that overflow a frame count.
+        {"frames 5e9\n", "script.txt:1: expected a whole number of frames from 0 to 2147483647"},
+        {"wait 1e308\n", "script.txt:1: expected a number of seconds from 0 to 31536000"},
+        {"advance-clock -1e300\n", "script.txt:1: expected a number of seconds from -3153600000 to 3153600000"},
     };
     for (const Case& c : cases) {
         std::string out;
@@ -93,13 +97,16 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRunBeforeLaterLines) {
     EXPECT_EQ(Run("frames 1\nquit\nexpect-text ShowcaseCanvas/Button/Label never\n", &out), 0) << out;
 }
 
-TEST_F(ScriptRunnerTest, AMissingScriptFileIsAnError) {
-    std::string out;
-    EXPECT_EQ(RunHoldout("--headless --scene EngineShowcase --data-dir '" + dir.File("data") + "' --script '" +
-                             dir.File("none.txt") + "'",
-                         &out),
-              1);
-    EXPECT_NE(out.find("cannot read the script"), std::string::npos) << out;
+// A script that is missing, or a folder, is an error, not an empty script.
+TEST_F(ScriptRunnerTest, AScriptThatIsNoFileIsAnError) {
+    for (const std::string& script : {dir.File("none.txt"), dir.path()}) {
+        std::string out;
+        EXPECT_EQ(RunHoldout("--headless --scene EngineShowcase --data-dir '" + dir.File("data") + "' --script '" +
+                                 script + "'",
+                             &out),
+                  1);
+        EXPECT_NE(out.find("cannot read the script " + script), std::string::npos) << out;
+    }
 }
 
 }  // namespace

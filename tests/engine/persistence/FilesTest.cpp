@@ -132,6 +132,15 @@ TEST_F(FilesTest, AtomicWriteSurvivesAKilledWriter) {
         const std::string text = Files::ReadAllText(path);
         ASSERT_TRUE(text == versionA || text == versionB) << "round " << round << ": " << text.size() << " bytes";
     }
+    // What the killed writers left is cleaned up; a writer that still runs keeps its file, and
+    // files that only look alike stay.
+    const size_t leftovers = TemporaryFiles();
+    const std::string live = path + ".tmp-" + std::to_string(getppid()) + "-0";
+    for (const std::string& name : {live, In("notes.tmp-12"), In("a.tmp-x-1")}) Files::WriteAllText(name, "x");
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(folder_.Path()), static_cast<int>(leftovers));
+    EXPECT_EQ(TemporaryFiles(), 3u);
+    EXPECT_TRUE(Files::Exists(live));
+    EXPECT_EQ(Files::ReadAllText(path).size() % (1 << 20), 0u);
 }
 
 }  // namespace

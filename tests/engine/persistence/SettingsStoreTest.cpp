@@ -118,26 +118,18 @@ TEST_F(SettingsStoreTest, WrongKindAnswersTheDefault) {
     EXPECT_EQ(SettingsStore::GetString("text", "d"), "d");
 }
 
-// Values this store cannot hold (written by hand, say) answer the default and are kept.
-TEST_F(SettingsStoreTest, ForeignValuesAreKeptUntouched) {
-    Files::WriteAllText(path_, "{\"ratio\":0.5,\"flag\":true,\"huge\":5000000000,\"list\":[1],\"SaveIndex\":1}");
-    EXPECT_EQ(SettingsStore::GetInt("ratio", -1), -1);
-    EXPECT_EQ(SettingsStore::GetInt("flag", -1), -1);
-    EXPECT_EQ(SettingsStore::GetInt("huge", -1), -1);
-    EXPECT_EQ(SettingsStore::GetString("list", "d"), "d");
-    EXPECT_EQ(SettingsStore::GetInt("SaveIndex"), 1);
-    SettingsStore::SetInt("SaveIndex", 2);
-    SettingsStore::Save();
-    const engine::Json file = engine::Json::parse(Files::ReadAllText(path_));
-    EXPECT_EQ(file.at("ratio"), 0.5);
-    EXPECT_EQ(file.at("huge"), 5000000000);
-    EXPECT_EQ(file.at("SaveIndex"), 2);
-}
-
 // A damaged file is reported, kept aside (never deleted, not even an older damaged copy) and the
 // store starts empty and usable.
+// The store holds ints and texts only: a value of any other kind, nesting or an oversized file is
+// damage as much as a truncated one.
 TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndReported) {
-    const std::string damaged[] = {"{\"SaveIndex\": 2,", "[1,2]", "", "\xFF\xFE garbage", "null", "\"text\""};
+    auto nested = [](int levels) { return "{\"SaveIndex\":" + std::string(levels, '[') + std::string(levels, ']') + "}"; };
+    const std::string damaged[] = {
+        "{\"SaveIndex\": 2,", "[1,2]", "", "\xFF\xFE garbage", "null", "\"text\"",
+        nested(100'000), nested(20'000), "{\"SaveIndex\":{\"a\":1}}",
+        "{\"SaveIndex\":1,\"flag\":true}", "{\"ratio\":0.5}", "{\"none\":null}", "{\"huge\":5000000000}",
+        "{\"SaveIndex\":1,\"big\":\"" + std::string(SettingsStore::MaxFileBytes, 'x') + "\"}",
+    };
     for (size_t i = 0; i < std::size(damaged); ++i) {
         SCOPED_TRACE(damaged[i]);
         SettingsStore::Reset();
@@ -153,7 +145,8 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndReported) {
         EXPECT_FALSE(Files::Exists(path_));
 
         SettingsStore::SetInt("SaveIndex", 1);
-        SettingsStore::Save();
+        EXPECT_TRUE(SettingsStore::Save());
+        EXPECT_LT(std::filesystem::file_size(path_), 100u);
         SettingsStore::Reload();
         EXPECT_EQ(SettingsStore::GetInt("SaveIndex"), 1);
         EXPECT_EQ(ErrorsMentioning(path_), 1);

@@ -26,7 +26,13 @@ std::vector<Json> FileLines() {
     return lines;
 }
 
-class AnalyticsTest : public testing_support::EngineTest {};
+class AnalyticsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Analytics::SetConsent(true);
+    }
+};
 
 TEST_F(AnalyticsTest, DesignEventsAreJsonLinesWithIdentifierValueAndFields) {
     Analytics::NewDesignEvent("tutorial:progress:1.1-shelterCreatorArrow");
@@ -59,6 +65,7 @@ TEST_F(AnalyticsTest, LinesAppendAcrossRestarts) {
     Analytics::NewDesignEvent("game:expeditions", 1.0f);
     Analytics::Reset();  // a new run: memory is empty, the file keeps what was sent
     EXPECT_TRUE(Analytics::Events().empty());
+    Analytics::SetConsent(true);
     Analytics::NewDesignEvent("game:expeditions", 2.0f);
     const auto lines = FileLines();
     ASSERT_EQ(lines.size(), 2u);
@@ -102,6 +109,33 @@ TEST_F(AnalyticsTest, AttributionAndSocialGoToTheSameSinkWithoutTheKey) {
 
     const std::string text = engine::Files::ReadAllText(Analytics::FilePath());
     EXPECT_EQ(text.find(key), std::string::npos);
+}
+
+// Nothing of any kind is recorded before the consent is given or after it is withdrawn, though
+// the SDKs may be started and used meanwhile.
+TEST_F(AnalyticsTest, NothingIsRecordedWithoutConsent) {
+    auto sendOneOfEach = [] {
+        Analytics::NewDesignEvent("player:deaths", 1.0f);
+        Analytics::CustomEvent("StartGame", 1.0);
+        engine::Attribution::getInstance("KEY").Connect();
+        engine::Social::ActivateApp();
+    };
+    Analytics::SetConsent(false);
+    Analytics::Initialize();
+    engine::Social::Init();
+    Step();
+    sendOneOfEach();
+    EXPECT_TRUE(Analytics::Events().empty());
+    EXPECT_FALSE(engine::Files::Exists(Analytics::FilePath()));
+
+    Analytics::SetConsent(true);
+    sendOneOfEach();
+    EXPECT_EQ(Analytics::Events().size(), 4u);
+    Analytics::SetConsent(false);
+    sendOneOfEach();
+    EXPECT_EQ(Analytics::Events().size(), 4u);
+    EXPECT_EQ(FileLines().size(), 4u);
+    EXPECT_EQ(engine::Attribution::getInstance("KEY").connectCount(), 3);
 }
 
 TEST_F(AnalyticsTest, EachSocialInitialisationCompletesAndActivates) {

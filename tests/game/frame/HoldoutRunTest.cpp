@@ -2,6 +2,8 @@
 // tap lets it reach the main scene, a later start loads a save written by an independent tool and
 // saves on the autosave and on quit, and the run after that loads the game's own save.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -102,6 +104,50 @@ TEST(HoldoutRun, LoadsAnIndependentlyWrittenSaveThenSavesOnAutosaveAndQuit) {
     log = LogOf(dir);
     EXPECT_EQ(Count(log, "#Load Save : " + dir.File("Save_2_.dat")), 1);
     EXPECT_EQ(Count(log, "#Load Error : Skiped save progress"), 0);
+}
+
+// Writes cut short by a kill leave temporary files beside their targets; the next start removes
+// them, but not those of a writer that still runs.
+TEST(HoldoutRun, StartRemovesTemporaryFilesOfKilledWriters) {
+    TempDir dir;
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = "Save_1_.dat.tmp-" + std::to_string(gone) + "-3";
+    const std::string alsoDead = "settings.json.tmp-" + std::to_string(gone) + "-0";
+    const std::string live = "settings.json.tmp-" + std::to_string(getpid()) + "-7";
+    for (const auto& name : {dead, alsoDead, live}) engine::Files::WriteAllText(dir.File(name), "{\"SaveIn");
+    int code = -1;
+    const std::string output = RunGame(dir, "--frames 5", &code);
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_FALSE(engine::Files::Exists(dir.File(dead)));
+    EXPECT_FALSE(engine::Files::Exists(dir.File(alsoDead)));
+    EXPECT_TRUE(engine::Files::Exists(dir.File(live)));
+    EXPECT_EQ(Count(LogOf(dir), "Removed 2 temporary files of interrupted writes"), 1);
+}
+
+// A full disk (here a limit on the size of any file written) makes every save fail: the run
+// still plays, but it ends with exit code 1 and the reason.
+TEST(HoldoutRun, RunWhoseSavesFailedExitsWithTheReason) {
+    TempDir dir;
+    const std::string fixtures = std::string(HOLDOUT_TEST_FIXTURES) + "/frame/";
+    engine::Files::WriteAllText(dir.File("Save_0_.dat"), engine::Files::ReadAllText(fixtures + "Save_0_.dat"));
+    engine::Files::WriteAllText(dir.File("settings.json"), engine::Files::ReadAllText(fixtures + "later_run_settings.json"));
+    // Writes past the limit fail with "File too large" instead of ending the process.
+    const std::string command = "bash -c \"ulimit -f 1; trap '' XFSZ; exec '" + std::string(HOLDOUT_BINARY) +
+                                "' --headless --data-dir '" + dir.path() + "' " + kNow + " --seconds 370\" 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("The game could not be saved: "), std::string::npos) << output;
+    EXPECT_NE(output.find("File too large"), std::string::npos) << output;
+    EXPECT_EQ(engine::Files::ReadAllText(dir.File("Save_0_.dat")), engine::Files::ReadAllText(fixtures + "Save_0_.dat"));
 }
 
 TEST(HoldoutRun, UnusableCipherKeyStopsTheStartWithTheReason) {

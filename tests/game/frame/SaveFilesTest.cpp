@@ -1,11 +1,13 @@
 // The three rotating save files: their format, rotation, acceptance and every failure path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/json/Json.h"
 #include "engine/persistence/DataFolder.h"
 #include "engine/persistence/Files.h"
@@ -149,37 +151,49 @@ TEST_F(SaveFilesTest, EachKindOfBadFileIsReportedAndSkipped) {
     }
 }
 
-// A new game's single save used to carry 0 against "SaveProgres" 9; it is refused for its count,
-// but its record is still the one kept.
-TEST_F(SaveFilesTest, MismatchedCountIsReportedButItsRecordIsKept) {
+// A file written in the original order: a new game's single save carries 0 against "SaveProgres"
+// 9. The file is whole, so it is used and nothing is reported as damaged.
+TEST_F(SaveFilesTest, MismatchedCountIsNoDamageAndItsRecordIsKept) {
     engine::SettingsStore::SetInt("SaveProgres", 9);
     GameHarness::WriteSave(0, Record(321, 0));
     const SaveFileInfo info = Load();
-    EXPECT_TRUE(info.isError);
-    EXPECT_EQ(info.errorText, "Skiped save progress");
-    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(info.isError);
+    EXPECT_EQ(info.filePath, GameHarness::SaveFilePath(0));
+    EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(GameHarness::Logged("skipped save progress, expected 0, got 9"));
     EXPECT_EQ(prefs().playerData.money, 321);
     EXPECT_EQ(prefs().actualSaveIndex, 0);
 }
 
-// When no file is accepted, the newest decodable record is kept, not the oldest: a save that
-// stopped part-way leaves every file refused, and the newest still holds the latest progress.
-TEST_F(SaveFilesTest, NoAcceptedFileKeepsTheNewestDecodableRecord) {
+// When no file carries the stored count, the record saved last wins by its own save time, not by
+// where the index points: within one second the logout time decides, and a date of another form
+// counts as the oldest.
+TEST_F(SaveFilesTest, NoMatchingCountTakesTheRecordSavedLast) {
     engine::SettingsStore::SetInt("SaveProgres", 4);  // a save that stopped after step 4
-    engine::SettingsStore::SetInt("SaveIndex", 2);
-    GameHarness::WriteSave(2, Record(3000, 9));
-    GameHarness::WriteSave(1, Record(2000, 9));
-    GameHarness::WriteSave(0, Record(1000, 9));
+    engine::SettingsStore::SetInt("SaveIndex", 1);
+    auto saved = [](int money, const char* date, double logoutSeconds) {
+        PlayerData data = Record(money, 9);
+        data.saveDate = date;
+        data.playerSaveData.SetLogoutTime(engine::DateTime::Now().AddSeconds(logoutSeconds));
+        return data;
+    };
+    GameHarness::WriteSave(1, saved(1000, "12/26/2026 09:00:00", 0));
+    GameHarness::WriteSave(0, saved(2000, "12/26/2026 09:06:00", 360.2));
+    GameHarness::WriteSave(2, saved(3000, "12/26/2026 09:06:00", 360.7));
     const SaveFileInfo info = Load();
-    EXPECT_TRUE(info.isError);
-    EXPECT_EQ(failures.size(), 3u);
+    EXPECT_FALSE(info.isError);
+    EXPECT_TRUE(failures.empty());
     EXPECT_EQ(prefs().playerData.money, 3000);
+    EXPECT_EQ(info.filePath, GameHarness::SaveFilePath(2));
     EXPECT_EQ(prefs().actualSaveIndex, 2);
     // The next save goes to the oldest file, keeping the newer two.
     prefs().SaveToFile();
     EXPECT_EQ(prefs().actualSaveIndex, 0);
-    EXPECT_EQ(GameHarness::ReadSave(1).money, 2000);
+    EXPECT_EQ(GameHarness::ReadSave(2).money, 3000);
+
+    GameHarness::WriteSave(0, saved(4000, "2026-12-26 09:09", 540));
+    Load();
+    EXPECT_EQ(prefs().playerData.money, 3000);
 }
 
 TEST_F(SaveFilesTest, RecordsKeepEveryFieldThroughAFile) {
@@ -218,6 +232,22 @@ TEST_F(SaveFilesTest, FileWrittenByAnIndependentToolLoads) {
     EXPECT_EQ(data.savedOnHandItems.GetWeapon(), nullptr);  // written as null
     ASSERT_EQ(data.savedTimers.data.size(), 1u);
     EXPECT_EQ(info.saveTime, "12/25/2026 21:14:03");
+}
+
+// A write that fails (here a folder stands where the file goes) changes nothing: the index still
+// names the newest whole file, and no temporary file is left behind.
+TEST_F(SaveFilesTest, FailedWriteLeavesTheIndexOnTheNewestWholeFile) {
+    prefs().playerData.money = 10;
+    prefs().SaveToFile();  // file 1
+    std::filesystem::create_directory(GameHarness::SaveFilePath(2));
+    prefs().playerData.money = 20;
+    EXPECT_THROW(prefs().SaveToFile(), engine::IOException);
+    EXPECT_EQ(prefs().actualSaveIndex, 1);
+    engine::SettingsStore::Reload();
+    EXPECT_EQ(engine::SettingsStore::GetInt("SaveIndex"), 1);
+    EXPECT_EQ(GameHarness::ReadSave(1).money, 10);
+    for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolder::Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 TEST_F(SaveFilesTest, OutOfRangeSaveIndexIsReportedAndStartsFromZero) {

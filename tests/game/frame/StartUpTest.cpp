@@ -77,16 +77,22 @@ TEST_F(StartUpTest, FirstStartWaitsForConsentThenLoadsTheComicAndStartsTheTutori
     EXPECT_EQ(UserPreferences::instance().playerData.dailyRewardsProgress, 1);
 }
 
+// The game manager saves nothing during the first expedition: the one file is the record written
+// when the player agreed to the privacy terms, and it stays as it was.
 TEST_F(StartUpTest, NothingIsSavedDuringTheFirstExpedition) {
     game.Start();
     ASSERT_TRUE(game.AcceptConsent());
+    ASSERT_EQ(GameHarness::NewestSaveIndex(), 1);
+    const std::string consentRecord = GameHarness::ReadSaveText(1);
     ASSERT_TRUE(game.RunUntilLoaded());
     game.StepSeconds(365);
     engine::Application::SetFocus(false);
     engine::Application::SetPause(true);
     game.Quit();
     EXPECT_FALSE(game.Logged("Init saving ========"));
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(GameHarness::SaveFileExists(i));
+    EXPECT_FALSE(GameHarness::SaveFileExists(0));
+    EXPECT_FALSE(GameHarness::SaveFileExists(2));
+    EXPECT_EQ(GameHarness::ReadSaveText(1), consentRecord);
 }
 
 TEST_F(StartUpTest, LaterStartSkipsTheComicActivatesAtNinetyAndFinishesTheTutorial) {
@@ -176,9 +182,10 @@ TEST_F(StartUpTest, NewGamesFirstSaveIsAcceptedAtTheNextStart) {
 
     game.Restart();  // the quit saves once more, into the next file
     game.Step(3);
-    EXPECT_EQ(GameHarness::NewestSaveIndex(), written + 1);
+    const int next = (written + 1) % 3;
+    EXPECT_EQ(GameHarness::NewestSaveIndex(), next);
     EXPECT_FALSE(game.Logged("#Load Error : Skiped save progress"));
-    EXPECT_TRUE(game.Logged("#Load Save : " + GameHarness::SaveFilePath(written + 1)));
+    EXPECT_TRUE(game.Logged("#Load Save : " + GameHarness::SaveFilePath(next)));
     EXPECT_FALSE(GameHarness::Find(kErrorText)->activeSelf());
     EXPECT_EQ(UserPreferences::instance().playerData.money, 777);
     EXPECT_FALSE(UserPreferences::instance().playerData.firstRun);
