@@ -36,7 +36,6 @@ const Color kAmber = Color::FromRgba8(232, 150, 52);
 const Color kRust = Color::FromRgba8(170, 72, 44);
 const Color kSteel = Color::FromRgba8(86, 104, 122);
 const Color kOlive = Color::FromRgba8(104, 118, 62);
-const Color kInk = Color::FromRgba8(28, 22, 18);
 const Color kPaper = Color::FromRgba8(244, 232, 210);
 const Color kMuted = Color::FromRgba8(188, 174, 150);
 
