@@ -1,6 +1,7 @@
 #include "game/scenes/Game.h"
 
 #include "game/frame/data/GameDataLoader.h"
+#include "game/scenes/items/SlotItemTemplate.h"
 #include "game/scenes/loading/LoadingScene.h"
 #include "game/scenes/main/MainScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void RegisterGame() {
     GameDataLoader::RegisterResources();
+    RegisterSlotItemTemplate();
     RegisterLoadingScene();
     RegisterMainScene();
     RegisterShowcaseScene();
