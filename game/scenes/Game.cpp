@@ -5,6 +5,7 @@
 #include "game/scenes/loading/LoadingScene.h"
 #include "game/scenes/main/MainScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
+#include "game/scenes/showcase/FrameKitShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGame() {
     RegisterMainScene();
     RegisterShowcaseScene();
     RegisterPlatformShowcase();
+    RegisterFrameKitShowcase();
 }
 
 const std::string& StartSceneName() {

@@ -68,10 +68,10 @@ Notifications_UI* BuildNotificationsPopup(engine::Transform* parent) {
     engine::Transform* r = root->transform();
 
     // 1: header, content, decline and confirm ("Are you sure? You will lose:" and the losses).
-    Layout one = MakeLayout(r, popup, "Notification1", 700, "ui/medallion_question", true, ButtonStyle::Action, "No", "Yes");
+    Layout one = MakeLayout(r, popup, "Notification1", 740, "ui/medallion_question", true, ButtonStyle::Action, "No", "Yes");
     popup->panel_Notification1 = one.window->gameObject();
-    popup->header_Notification1 = Body(one.window, "Header", 470, 130, type::Heading, colors::Cream, true);
-    popup->contentInfo_Notification1 = Body(one.window, "Content", 200, 240, type::Body, colors::Parchment, false);
+    popup->header_Notification1 = Body(one.window, "Header", 460, 130, type::Heading, colors::Cream, true);
+    popup->contentInfo_Notification1 = Body(one.window, "Content", 200, 290, type::Body, colors::Parchment, false);
     popup->redButtonText_Notification1 = ButtonCaption(one.decline);
     popup->greenButonText_Notification1 = ButtonCaption(one.confirm);
 

@@ -21,10 +21,20 @@ namespace {
 using engine::TextAnchor;
 using namespace ui;
 
-constexpr float kCell = 140;
+constexpr float kCell = 144;
 constexpr float kGap = 18;
 constexpr int kColumns = 5;
 constexpr float kGridWidth = kColumns * kCell + (kColumns - 1) * kGap;
+constexpr float kHandCell = 124;
+constexpr float kHandGap = 12;
+// Distances from the top of the area, panel after panel.
+constexpr float kStorageTop = 130;
+constexpr float kStorageHeight = 3 * kCell + 2 * kGap;
+constexpr float kBackpackHeadingTop = kStorageTop + kStorageHeight + 24;
+constexpr float kBackpackTop = kBackpackHeadingTop + 54;
+constexpr float kBackpackHeight = 2 * kCell + kGap;
+constexpr float kHandsHeadingTop = kBackpackTop + kBackpackHeight + 20;
+constexpr float kHandsTop = kHandsHeadingTop + 54;
 
 engine::RectTransform* Heading(engine::Transform* parent, const std::string& name, const std::string& text, float top) {
     engine::RectTransform* rect = Rect(name, parent, {0.5f, 1}, {kGridWidth, 50}, {0, -top - 25});
@@ -104,11 +114,12 @@ StorageController* BuildStorage(engine::Transform* area) {
     storage->foodSelect = food.select;
     storage->foodCount = food.count;
 
-    engine::RectTransform* grid = Grid(panel, "StorageSlots", EquipmentManager::STORAGETAG, 130, 3);
+    engine::RectTransform* grid = Grid(panel, "StorageSlots", EquipmentManager::STORAGETAG, kStorageTop, 3);
     storage->slotsParent = grid;
 
     // Shown over the grid while the chosen section has no room.
-    engine::RectTransform* noRoom = Rect("NoSuitableRoomPanel", panel, {0.5f, 1}, {kGridWidth, 458}, {0, -130 - 229});
+    engine::RectTransform* noRoom =
+        Rect("NoSuitableRoomPanel", panel, {0.5f, 1}, {kGridWidth, kStorageHeight}, {0, -kStorageTop - kStorageHeight / 2});
     Picture(noRoom, "ui/slot", true);
     Picture(Rect("Lock", noRoom, {0.5f, 1}, {110, 110}, {0, -90}), "ui/lock");
     ShadowLabel(Fill("Text", noRoom, 40, 170, 40, 150), "Build a room for this section first", type::Body,
@@ -125,8 +136,8 @@ BackPackController* BuildBackpack(engine::Transform* area) {
     auto* backpack = panel->gameObject()->AddComponent<BackPackController>();
     backpack->backPackPanel = panel->gameObject();
     backpack->slotItemPrefab = SlotItemTemplateName;
-    Heading(panel, "BackpackHeading", "BACKPACK", 610);
-    backpack->slotsParent = Grid(panel, "BackpackSlots", EquipmentManager::BACKPACKTAG, 664, 2);
+    Heading(panel, "BackpackHeading", "BACKPACK", kBackpackHeadingTop);
+    backpack->slotsParent = Grid(panel, "BackpackSlots", EquipmentManager::BACKPACKTAG, kBackpackTop, 2);
     return backpack;
 }
 
@@ -142,8 +153,8 @@ SlotItem* MakeHandCell(engine::Transform* parent, const std::string& name, float
 }
 
 OnHandController* BuildHands(engine::Transform* area) {
-    constexpr float side = 124;
-    constexpr float gap = 12;
+    constexpr float side = kHandCell;
+    constexpr float gap = kHandGap;
     constexpr float handsWidth = 4 * side + 3 * gap;
     constexpr float equippedWidth = 2 * side + gap;
     constexpr float rowWidth = handsWidth + 36 + equippedWidth;
@@ -151,8 +162,10 @@ OnHandController* BuildHands(engine::Transform* area) {
     auto* hands = panel->gameObject()->AddComponent<OnHandController>();
     hands->onHandPanel = panel->gameObject();
     hands->slotItemPrefab = SlotItemTemplateName;
-    Heading(panel, "HandsHeading", "HANDS", 984);
-    engine::RectTransform* row = Rect("HandRow", panel, {0.5f, 1}, {rowWidth, side}, {0, -1038 - side / 2});
+    Heading(panel, "HandsHeading", "HANDS", kHandsHeadingTop);
+    ShadowLabel(Rect("EquippedHeading", panel, {0.5f, 1}, {kGridWidth + 40, 50}, {0, -kHandsHeadingTop - 25}), "WEAPON & ARMOUR",
+                type::Small, TextAnchor::MiddleRight, colors::Parchment, true);
+    engine::RectTransform* row = Rect("HandRow", panel, {0.5f, 1}, {rowWidth, side}, {0, -kHandsTop - side / 2});
     // The hand cells stand under their own parent; the weapon and armour cells under another.
     engine::RectTransform* handSlots = Rect("HandSlots", row, {0, 0.5f}, {handsWidth, side}, {handsWidth / 2, 0});
     handSlots->gameObject()->setTag("EQ_onhand_right");

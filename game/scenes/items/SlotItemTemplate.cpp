@@ -25,10 +25,10 @@ engine::GameObject* BuildCell(engine::Transform* parent) {
     auto* fitter = icon->gameObject()->AddComponent<engine::AspectRatioFitter>();
     fitter->aspectMode = engine::AspectRatioFitter::AspectMode::FitInParent;
 
-    engine::Text* count = ShadowLabel(Fill("Count", cell, 10, 6, 14, 90), "", type::Small, TextAnchor::LowerRight,
+    engine::Text* count = ShadowLabel(Fill("Count", cell, 10, 26, 14, 70), "", type::Small, TextAnchor::LowerRight,
                                       colors::Cream, true);
 
-    engine::RectTransform* bar = Rect("ConditionBar", cell, {0.5f, 0}, {112, 14}, {0, 20});
+    engine::RectTransform* bar = Rect("ConditionBar", cell, {0.5f, 0}, {110, 14}, {0, 17});
     Picture(bar, "ui/bar_background", true)->raycastTarget = false;
     engine::Image* fill = Picture(Fill("Fill", bar, 2, 2, 2, 2), "ui/bar_fill", false, colors::Healthy);
     fill->preserveAspect = false;
@@ -36,17 +36,17 @@ engine::GameObject* BuildCell(engine::Transform* parent) {
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->raycastTarget = false;
 
-    engine::RectTransform* repair = Rect("RepairInfo", cell, {0.5f, 0}, {136, 42}, {0, 30});
+    engine::RectTransform* repair = Rect("RepairInfo", cell, {0.5f, 0}, {142, 40}, {0, 28});
     Picture(repair, "ui/badge", true)->raycastTarget = false;
-    engine::Text* repairText = ShadowLabel(Fill("Text", repair, 6, 2, 6, 0), "REPAIR", 26, TextAnchor::MiddleCenter,
+    engine::Text* repairText = ShadowLabel(Fill("Text", repair, 4, 2, 4, 0), "REPAIR", 22, TextAnchor::MiddleCenter,
                                            engine::Color::white(), true);
 
     engine::RectTransform* ready = Rect("ReadyInfo", cell, {1, 1}, {56, 56}, {-26, -26});
     Picture(ready, "ui/badge_ready")->raycastTarget = false;
 
-    engine::RectTransform* inRepair = Rect("InRepairInfo", cell, {0.5f, 0.5f}, {96, 96});
+    engine::RectTransform* inRepair = Rect("InRepairInfo", cell, {0, 1}, {64, 64}, {30, -30});
     Picture(inRepair, "ui/badge_repair")->raycastTarget = false;
-    engine::Image* progress = Picture(Fill("Progress", inRepair, -6, -6, -6, -6), "ui/ring");
+    engine::Image* progress = Picture(Fill("Progress", inRepair, -5, -5, -5, -5), "ui/ring");
     progress->type = engine::Image::Type::Filled;
     progress->fillMethod = engine::Image::FillMethod::Radial360;
     progress->fillOrigin = static_cast<int>(engine::Image::Origin360::Top);
