@@ -210,7 +210,7 @@ void BackPackController::PreperToSaveItemData() {
             row.selfIndex = cell->myIndex;
             row.storeType = cell->storageType;
             row.isRepair = cell->isRepair;
-            store.SaveRow(row);
+            store.SaveRow(std::move(row));
         }
     }
     if (actualBackpack) store.actualBackpack = actualBackpack->Id;
@@ -219,19 +219,22 @@ void BackPackController::PreperToSaveItemData() {
 
 void BackPackController::LoadSavedItemData() {
     for (const auto& cell : slots)
-        if (cell) cell->ClearSlot(false);
+        if (cell) cell->MarkFree();
     const GameDataManager& data = GameDataManager::instance();
     const ItemSaveBackpackStore& store = UserPreferences::instance().playerData.savedBackPackItems;
     for (const ItemSaveDataModel& row : store.GetData()) {
         if (row.equipmentType != EquipmentType::Store) continue;
-        const std::string what = fmt::format("Saved backpack row {0} x{1} (index {2})", row.itemDataId, row.count, row.selfIndex);
+        const auto skip = [&row](const char* why) {
+            engine::Debug::LogError(fmt::format("Saved backpack row {0} x{1} (index {2}) {3} and is skipped", row.itemDataId,
+                                                row.count, row.selfIndex, why));
+        };
         if (row.selfIndex < 0 || row.selfIndex >= static_cast<int>(slots.size()) || !slots[static_cast<size_t>(row.selfIndex)]) {
-            engine::Debug::LogError(what + " has no cell and is skipped");
+            skip("has no cell");
             continue;
         }
         const ItemData* item = data.TryGetItemDataById(row.itemDataId);
         if (!item || row.count <= 0) {
-            engine::Debug::LogError(what + (item ? " holds no units" : " names an unknown item") + " and is skipped");
+            skip(item ? "holds no units" : "names an unknown item");
             continue;
         }
         SlotItem* cell = slots[static_cast<size_t>(row.selfIndex)].get();
@@ -243,6 +246,8 @@ void BackPackController::LoadSavedItemData() {
         cell->Repair(row.isRepair);
         cell->Refresh();
     }
+    for (const auto& cell : slots)
+        if (cell && cell->free) cell->ClearSlot(false);
     if (const auto* worn = dynamic_cast<const BackpackItemData*>(data.TryGetItemDataById(store.actualBackpack))) {
         actualBackpack = worn;
         for (WorkshopShelter* workshop : workshopShelters)

@@ -235,9 +235,9 @@ void OnHandController::PreperToSaveItemData() {
 
 void OnHandController::LoadSavedItemData() {
     for (const auto& cell : slots)
-        if (cell) cell->ClearSlot(false);
+        if (cell) cell->MarkFree();
     for (SlotItem* cell : {weaponSlot.get(), armorSlot.get()})
-        if (cell) cell->ClearSlot(false);
+        if (cell) cell->MarkFree();
     const GameDataManager& data = GameDataManager::instance();
     const ItemSaveDataOnHand& store = UserPreferences::instance().playerData.savedOnHandItems;
     for (const ItemSaveDataModel& row : store.GetSlotsData()) {
@@ -277,4 +277,8 @@ void OnHandController::LoadSavedItemData() {
     };
     equip(weaponSlot.get(), store.GetWeapon(), "weapon");
     equip(armorSlot.get(), store.GetArmor(), "armour");
+    for (const auto& cell : slots)
+        if (cell && cell->free) cell->ClearSlot(false);
+    for (SlotItem* cell : {weaponSlot.get(), armorSlot.get()})
+        if (cell && cell->free) cell->ClearSlot(false);
 }

@@ -197,6 +197,13 @@ void SlotItem::ClearSlot(bool checkEmpty) {
     if (checkEmpty) CheckEmptyFields();
 }
 
+void SlotItem::MarkFree() {
+    free = true;
+    holdItem = nullptr;
+    itemsCount_ = 0;
+    itemCondition = 1;
+}
+
 void SlotItem::RemoveItemByRatio() {
     // Single precision, rounded to nearest with halves to even: 5 units keep 2, 15 keep 4.
     const float kept = static_cast<float>(itemsCount_) * 0.3f;

@@ -91,6 +91,8 @@ public:
     // As RemoveItem, but an emptied cell is not moved; the caller compacts later.
     void RemoveItemNoReposition(int count, bool refresh);
     void ClearSlot(bool checkEmpty);
+    // Free, as a load starts every cell: the view is left for the load's redraw.
+    void MarkFree();
     void DeleteItem() { ClearSlot(true); }
     // Keeps 30 % of the units, rounded to the nearest integer with halves to even.
     void RemoveItemByRatio();

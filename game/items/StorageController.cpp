@@ -1,6 +1,7 @@
 #include "game/items/StorageController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -458,32 +459,47 @@ void StorageController::PreperToSaveItemData() {
             row.storeType = cell->storageType;
             row.isRepair = cell->isRepair;
             row.selfIndex = addressable ? cell->myIndex - offset : -1;
-            store.SaveRow(row);
+            store.SaveRow(std::move(row));
         }
     }
 }
 
 void StorageController::LoadSavedItemData() {
     for (const auto& cell : slots)
-        if (cell) cell->ClearSlot(false);
+        if (cell) cell->MarkFree();
+    // The sections' offsets once, rather than per row; an offset of a section without a batch
+    // stays unknown and logs its line at the first row that needs it.
+    std::optional<int> offsets[3];
+    const auto convert = [&](const ItemSaveDataModel& row) {
+        if (!IsSection(row.storeType)) return -1;
+        std::optional<int>& offset = offsets[static_cast<int>(row.storeType)];
+        if (!offset) {
+            int value = 0;
+            if (!SectionOffset(row.storeType, &value)) return -1;
+            offset = value;
+        }
+        return row.selfIndex + *offset;
+    };
     const GameDataManager& data = GameDataManager::instance();
     for (const ItemSaveDataModel& row : UserPreferences::instance().playerData.savedStoreItems.GetData()) {
         if (row.equipmentType != EquipmentType::Store) continue;
-        const std::string what = fmt::format("Saved storage row {0} x{1} (section {2}, index {3})", row.itemDataId,
-                                             row.count, ToString(row.storeType), row.selfIndex);
-        const int index = IsSection(row.storeType) ? ConvertIndex(row.selfIndex, row.storeType) : -1;
+        const auto skip = [&row](const char* why) {
+            engine::Debug::LogError(fmt::format("Saved storage row {0} x{1} (section {2}, index {3}) {4} and is skipped",
+                                                row.itemDataId, row.count, ToString(row.storeType), row.selfIndex, why));
+        };
+        const int index = convert(row);
         if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<size_t>(index)]) {
-            engine::Debug::LogError(what + " has no cell and is skipped");
+            skip("has no cell");
             continue;
         }
         SlotItem* cell = slots[static_cast<size_t>(index)].get();
         if (cell->storageType != row.storeType) {
-            engine::Debug::LogError(what + " points at a cell of another section and is skipped");
+            skip("points at a cell of another section");
             continue;
         }
         const ItemData* item = data.TryGetItemDataById(row.itemDataId);
         if (!item || row.count <= 0) {
-            engine::Debug::LogError(what + (item ? " holds no units" : " names an unknown item") + " and is skipped");
+            skip(item ? "holds no units" : "names an unknown item");
             continue;
         }
         cell->free = false;
@@ -494,4 +510,6 @@ void StorageController::LoadSavedItemData() {
         cell->Refresh();
         cell->Repair(row.isRepair);
     }
+    for (const auto& cell : slots)
+        if (cell && cell->free) cell->ClearSlot(false);
 }

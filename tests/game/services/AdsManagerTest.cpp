@@ -148,6 +148,7 @@ TEST_P(AdsOptionTest, TheRewardButtonPaysOnlyAWatchedAdvertisement) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, AdsOptionTest,
                          ::testing::Values(std::make_pair("fill", "240"), std::make_pair("nofill", "235"),
-                                           std::make_pair("noreward", "235")));
+                                           std::make_pair("noreward", "235")),
+                         [](const auto& answer) { return std::string(answer.param.first); });
 
 }  // namespace
