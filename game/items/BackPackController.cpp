@@ -10,6 +10,7 @@
 #include "game/frame/data/ItemKinds.h"
 #include "game/items/EquipmentManager.h"
 #include "game/items/ItemAddRule.h"
+#include "game/items/SlotCells.h"
 #include "game/items/StorageController.h"
 #include "game/shelter/rooms/workshop/WorkshopShelter.h"
 
@@ -62,17 +63,7 @@ int BackPackController::AddToBackpack(const ItemData* item, int count, float con
 }
 
 SlotItem* BackPackController::AddToBackPackSingnleItem(const ItemData* item, float condition) {
-    if (!item || slots.empty()) return nullptr;
-    for (SlotItem* cell = GetFirstSlotItem(); cell; cell = cell->localRightNeighber.get()) {
-        if (!cell->free || cell->isSlotLock) continue;
-        cell->holdItem = item;
-        cell->SetItemsCount(1);
-        cell->itemCondition = condition;
-        cell->free = false;
-        cell->Refresh();
-        return cell;
-    }
-    return nullptr;
+    return slots.empty() ? nullptr : ItemAddRule::AddOneToFirstFree(GetFirstSlotItem(), item, condition);
 }
 
 void BackPackController::StackItem(SlotItem* slotItem, const ItemData* item, int count) {
@@ -108,47 +99,16 @@ void BackPackController::RemoveSomeItems() {
         if (cell) cell->RemoveItemByRatio();
 }
 
-int BackPackController::GetFreeSlotsCount() const {
-    int count = 0;
-    for (const auto& cell : slots)
-        if (cell && cell->free && !cell->isSlotLock) ++count;
-    return count;
-}
-
-std::vector<SlotItem*> BackPackController::GetAllNoEmptySlots() const {
-    std::vector<SlotItem*> occupied;
-    for (const auto& cell : slots)
-        if (cell && !cell->free) occupied.push_back(cell.get());
-    return occupied;
-}
-
-SlotItem* BackPackController::GetSlotItemOnIndex(int index) const {
-    if (!slotsParent || index < 0 || index >= slotsParent->childCount()) return nullptr;
-    return slotsParent->GetChild(index)->gameObject()->GetComponent<SlotItem>();
-}
-
-void BackPackController::RefreshAllSlots() {
-    for (const auto& cell : slots)
-        if (cell) cell->Refresh();
-}
+int BackPackController::GetFreeSlotsCount() const { return SlotCells::FreeUnlocked(slots); }
+std::vector<SlotItem*> BackPackController::GetAllNoEmptySlots() const { return SlotCells::Occupied(slots); }
+SlotItem* BackPackController::GetSlotItemOnIndex(int index) const { return SlotCells::AtPosition(slotsParent.get(), index); }
+void BackPackController::RefreshAllSlots() { SlotCells::RefreshAll(slots); }
 
 void BackPackController::ActivPanel(bool value) {
     if (backPackPanel) backPackPanel->SetActive(value);
 }
 
-SlotItem* BackPackController::GetFirstSlotItem() {
-    SlotItem* cell = lastFirstSlot.get();
-    if (!cell) {
-        for (auto it = slots.rbegin(); it != slots.rend(); ++it)
-            if (*it && !(*it)->localLeftNeighber) {
-                cell = it->get();
-                break;
-            }
-    }
-    while (cell && cell->localLeftNeighber) cell = cell->localLeftNeighber.get();
-    lastFirstSlot = cell;
-    return cell;
-}
+SlotItem* BackPackController::GetFirstSlotItem() { return SlotCells::ChainHead(lastFirstSlot, slots); }
 
 SlotItem* BackPackController::GetFirstFoundRandomItem() const {
     const int n = static_cast<int>(slots.size());
@@ -161,16 +121,7 @@ SlotItem* BackPackController::GetFirstFoundRandomItem() const {
     return nullptr;
 }
 
-void BackPackController::CheckItemsStoredActions() {
-    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-        SlotItem* cell = it->get();
-        if (!cell) continue;
-        if (!cell->free && cell->storageType == StorageType::Storage && IsFood(cell->holdItem) &&
-            cell->holdItem->haveCondition)
-            cell->ConsumeCondition(cell->holdItem->conditionLose);
-        cell->Refresh();
-    }
-}
+void BackPackController::CheckItemsStoredActions() { SlotCells::AgeFood(slots, true); }
 
 void BackPackController::TransferFoodToFridgeFromBackpack() {
     StorageController* storage = EquipmentManager::instance().storageController.get();
@@ -178,21 +129,7 @@ void BackPackController::TransferFoodToFridgeFromBackpack() {
     std::vector<SlotItem*> food;
     for (const auto& cell : slots)
         if (cell && !cell->free && IsFood(cell->holdItem)) food.push_back(cell.get());
-    for (SlotItem* cell : food) {
-        const int units = cell->ItemsCount();
-        const int left = storage->AddToStorageType(cell->holdItem, units, cell->itemCondition, StorageType::Fridge);
-        if (units - left > 0) {
-            itemsToRemove_TransferFood.push(cell);
-            itemsToRemoveCount_TransferFood.push(units - left);
-        }
-        if (left > 0) break;
-    }
-    while (!itemsToRemove_TransferFood.empty()) {
-        if (SlotItem* cell = itemsToRemove_TransferFood.front().get())
-            cell->RemoveItemNoReposition(itemsToRemoveCount_TransferFood.front(), true);
-        itemsToRemove_TransferFood.pop();
-        itemsToRemoveCount_TransferFood.pop();
-    }
+    storage->MoveFoodToFridge(food, itemsToRemove_TransferFood, itemsToRemoveCount_TransferFood);
     SlotItem::CheckEmptyFields(backpackUnlockSlotsCoun, GetFirstSlotItem());
 }
 
@@ -201,16 +138,7 @@ void BackPackController::PreperToSaveItemData() {
     store.Clear();
     if (!slots.empty()) {
         for (SlotItem* cell = GetFirstSlotItem(); cell; cell = cell->localRightNeighber.get()) {
-            if (cell->free || !cell->holdItem) continue;
-            ItemSaveDataModel row;
-            row.count = cell->ItemsCount();
-            row.equipmentType = EquipmentType::Store;
-            row.condition = cell->itemCondition;
-            row.itemDataId = cell->holdItem->Id;
-            row.selfIndex = cell->myIndex;
-            row.storeType = cell->storageType;
-            row.isRepair = cell->isRepair;
-            store.SaveRow(std::move(row));
+            if (!cell->free && cell->holdItem) store.SaveRow(cell->SaveRow(cell->myIndex));
         }
     }
     if (actualBackpack) store.actualBackpack = actualBackpack->Id;
@@ -238,11 +166,7 @@ void BackPackController::LoadSavedItemData() {
             continue;
         }
         SlotItem* cell = slots[static_cast<size_t>(row.selfIndex)].get();
-        cell->free = false;
-        cell->holdItem = item;
-        cell->AddItem(row.count);
-        cell->storageType = row.storeType;
-        cell->itemCondition = row.condition;
+        cell->TakeSavedRow(row, item);
         cell->Repair(row.isRepair);
         cell->Refresh();
     }

@@ -60,6 +60,20 @@ int ItemAddRule::AddToCells(const std::vector<engine::Ref<SlotItem>>& cells, con
     return count;
 }
 
+SlotItem* ItemAddRule::AddOneToFirstFree(SlotItem* head, const ItemData* item, float condition) {
+    if (!item) return nullptr;
+    for (SlotItem* cell = head; cell; cell = cell->localRightNeighber.get()) {
+        if (!cell->free || cell->isSlotLock) continue;
+        cell->holdItem = item;
+        cell->SetItemsCount(1);
+        cell->itemCondition = condition;
+        cell->free = false;
+        cell->Refresh();
+        return cell;
+    }
+    return nullptr;
+}
+
 int ItemAddRule::Merge(SlotItem* candidate, SlotItem* dragged, const ItemData* holdItem, int units) {
     if (!candidate || candidate == dragged || candidate->isSlotLock || candidate->free) return 0;
     if (candidate->holdItem != holdItem || !holdItem->isStackable || candidate->ItemsCount() >= holdItem->stackSize)

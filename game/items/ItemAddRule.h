@@ -26,6 +26,8 @@ public:
     static void StackIntoChain(SlotItem* head, SlotItem* dragged, const ItemData* holdItem, int itemsCount);
     static void StackIntoCells(const std::vector<engine::Ref<SlotItem>>& cells, SlotItem* dragged,
                                const ItemData* holdItem, int itemsCount);
+    // One unit into the first free unlocked cell of the chain; none when there is none.
+    static SlotItem* AddOneToFirstFree(SlotItem* head, const ItemData* item, float condition);
     // Both above 0, or both exactly 0.
     static bool CompatibleConditions(float a, float b) { return (a > 0 && b > 0) || (a == 0 && b == 0); }
 

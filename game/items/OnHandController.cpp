@@ -8,6 +8,7 @@
 #include "game/frame/data/ItemKinds.h"
 #include "game/items/EquipmentManager.h"
 #include "game/items/ItemAddRule.h"
+#include "game/items/SlotCells.h"
 #include "game/items/StorageController.h"
 #include "game/player/PlayerManager.h"
 
@@ -17,14 +18,12 @@ bool IsFood(const ItemData* item) { return item && item->storageType == StorageT
 
 bool Holds(const SlotItem* cell) { return cell && !cell->free && cell->holdItem; }
 
-ItemSaveDataModel RowOf(const SlotItem& cell, int selfIndex, int count) {
-    ItemSaveDataModel row;
-    row.count = count;
-    row.equipmentType = EquipmentType::Store;
-    row.condition = cell.itemCondition;
-    row.itemDataId = cell.holdItem->Id;
-    row.selfIndex = selfIndex;
-    row.storeType = cell.storageType;
+// An equipped cell's row: one unit and no repair flag, since the repair workshop restores an
+// equipped item's repair from its own saved data.
+ItemSaveDataModel EquippedRow(const SlotItem& cell, int selfIndex) {
+    ItemSaveDataModel row = cell.SaveRow(selfIndex);
+    row.count = 1;
+    row.isRepair = false;
     return row;
 }
 
@@ -84,19 +83,8 @@ bool OnHandController::HaveItem(const SlotItem* item) const {
     return false;
 }
 
-int OnHandController::GetFreeSlotsCount() const {
-    int count = 0;
-    for (const auto& cell : slots)
-        if (cell && cell->free && !cell->isSlotLock) ++count;
-    return count;
-}
-
-std::vector<SlotItem*> OnHandController::GetAllNoEmptySlots() const {
-    std::vector<SlotItem*> occupied;
-    for (const auto& cell : slots)
-        if (cell && !cell->free) occupied.push_back(cell.get());
-    return occupied;
-}
+int OnHandController::GetFreeSlotsCount() const { return SlotCells::FreeUnlocked(slots); }
+std::vector<SlotItem*> OnHandController::GetAllNoEmptySlots() const { return SlotCells::Occupied(slots); }
 
 const WeaponItemData* OnHandController::GetEquipedWeapon() const {
     return Holds(weaponSlot.get()) ? dynamic_cast<const WeaponItemData*>(weaponSlot->holdItem) : nullptr;
@@ -182,13 +170,8 @@ SlotItem* OnHandController::GetSlotItemOnIndex(int index) const {
 }
 
 void OnHandController::CheckItemsStoredActions() {
-    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-        SlotItem* cell = it->get();
-        if (!cell) continue;
-        if (Holds(cell) && IsFood(cell->holdItem) && cell->holdItem->haveCondition)
-            cell->ConsumeCondition(cell->holdItem->conditionLose);
-        cell->Refresh();
-    }
+    // The weapon and armour cells do not age.
+    SlotCells::AgeFood(slots, false);
 }
 
 void OnHandController::TransferFoodToFridgeFromHand() {
@@ -197,21 +180,7 @@ void OnHandController::TransferFoodToFridgeFromHand() {
     std::vector<SlotItem*> food;
     for (const auto& cell : slots)
         if (Holds(cell.get()) && IsFood(cell->holdItem)) food.push_back(cell.get());
-    for (SlotItem* cell : food) {
-        const int units = cell->ItemsCount();
-        const int left = storage->AddToStorageType(cell->holdItem, units, cell->itemCondition, StorageType::Fridge);
-        if (units - left > 0) {
-            itemsToRemove_TransferFood.push(cell);
-            itemsToRemoveCount_TransferFood.push(units - left);
-        }
-        if (left > 0) break;
-    }
-    while (!itemsToRemove_TransferFood.empty()) {
-        if (SlotItem* cell = itemsToRemove_TransferFood.front().get())
-            cell->RemoveItemNoReposition(itemsToRemoveCount_TransferFood.front(), true);
-        itemsToRemove_TransferFood.pop();
-        itemsToRemoveCount_TransferFood.pop();
-    }
+    storage->MoveFoodToFridge(food, itemsToRemove_TransferFood, itemsToRemoveCount_TransferFood);
 }
 
 void OnHandController::ActivPanel(bool value) {
@@ -223,14 +192,10 @@ void OnHandController::PreperToSaveItemData() {
     store.Clear();
     for (size_t i = 0; i < slots.size(); ++i) {
         const SlotItem* cell = slots[i].get();
-        if (!Holds(cell)) continue;
-        ItemSaveDataModel row = RowOf(*cell, static_cast<int>(i), cell->ItemsCount());
-        row.isRepair = cell->isRepair;
-        store.SaveRow(row);
+        if (Holds(cell)) store.SaveRow(cell->SaveRow(static_cast<int>(i)));
     }
-    // The equipped rows carry no repair flag: the repair workshop restores an equipped item's repair.
-    if (Holds(weaponSlot.get())) store.SaveWeapon(RowOf(*weaponSlot, WeaponSlotIndex, 1));
-    if (Holds(armorSlot.get())) store.SaveArmor(RowOf(*armorSlot, ArmorSlotIndex, 1));
+    if (Holds(weaponSlot.get())) store.SaveWeapon(EquippedRow(*weaponSlot, WeaponSlotIndex));
+    if (Holds(armorSlot.get())) store.SaveArmor(EquippedRow(*armorSlot, ArmorSlotIndex));
 }
 
 void OnHandController::LoadSavedItemData() {
@@ -253,11 +218,7 @@ void OnHandController::LoadSavedItemData() {
             continue;
         }
         SlotItem* cell = slots[static_cast<size_t>(row.selfIndex)].get();
-        cell->free = false;
-        cell->holdItem = item;
-        cell->AddItem(row.count);
-        cell->storageType = row.storeType;
-        cell->itemCondition = row.condition;
+        cell->TakeSavedRow(row, item);
         cell->Repair(row.isRepair);
         cell->Refresh();
     }
@@ -268,11 +229,10 @@ void OnHandController::LoadSavedItemData() {
             engine::Debug::LogError(fmt::format("Saved {0} {1} names an unknown item and is skipped", what, row->itemDataId));
             return;
         }
-        cell->free = false;
-        cell->holdItem = item;
-        cell->AddItem(row->count);
-        cell->storageType = row->storeType;
-        if (!item->isStackable) cell->itemCondition = row->condition;
+        // A stackable item keeps the cell's own condition.
+        const float condition = cell->itemCondition;
+        cell->TakeSavedRow(*row, item);
+        if (item->isStackable) cell->itemCondition = condition;
         cell->Refresh();
     };
     equip(weaponSlot.get(), store.GetWeapon(), "weapon");

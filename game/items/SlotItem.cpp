@@ -204,6 +204,26 @@ void SlotItem::MarkFree() {
     itemCondition = 1;
 }
 
+ItemSaveDataModel SlotItem::SaveRow(int selfIndex) const {
+    ItemSaveDataModel row;
+    row.count = itemsCount_;
+    row.equipmentType = EquipmentType::Store;
+    row.condition = itemCondition;
+    row.itemDataId = holdItem ? holdItem->Id : std::string();
+    row.selfIndex = selfIndex;
+    row.storeType = storageType;
+    row.isRepair = isRepair;
+    return row;
+}
+
+void SlotItem::TakeSavedRow(const ItemSaveDataModel& row, const ItemData* item) {
+    free = false;
+    holdItem = item;
+    itemsCount_ += row.count;
+    storageType = row.storeType;
+    itemCondition = row.condition;
+}
+
 void SlotItem::RemoveItemByRatio() {
     // Single precision, rounded to nearest with halves to even: 5 units keep 2, 15 keep 4.
     const float kept = static_cast<float>(itemsCount_) * 0.3f;

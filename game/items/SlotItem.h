@@ -17,6 +17,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ItemSaveDataStore.h"
 #include "game/frame/data/ItemEnums.h"
 
 struct ItemData;
@@ -93,6 +94,11 @@ public:
     void ClearSlot(bool checkEmpty);
     // Free, as a load starts every cell: the view is left for the load's redraw.
     void MarkFree();
+    // The saved row of this occupied cell (a container's Store row) at the given index.
+    ItemSaveDataModel SaveRow(int selfIndex) const;
+    // Takes a loaded row's item, units (added to what it holds), section and condition; the caller
+    // redraws.
+    void TakeSavedRow(const ItemSaveDataModel& row, const ItemData* item);
     void DeleteItem() { ClearSlot(true); }
     // Keeps 30 % of the units, rounded to the nearest integer with halves to even.
     void RemoveItemByRatio();

@@ -16,6 +16,7 @@
 #include "game/items/EquipmentManager.h"
 #include "game/items/Equipment_UI.h"
 #include "game/items/ItemAddRule.h"
+#include "game/items/SlotCells.h"
 #include "game/player/PlayerCurrency.h"
 #include "game/shelter/SheltersManager.h"
 
@@ -74,18 +75,7 @@ engine::Ref<SlotItem>* StorageController::LastRef(StorageType type) {
 SlotItem* StorageController::GetFirstSlot(StorageType type) {
     engine::Ref<SlotItem>* first = FirstRef(type);
     const auto* list = SectionSlots(type);
-    if (!first || !list) return nullptr;
-    SlotItem* cell = first->get();
-    if (!cell) {
-        for (auto it = list->rbegin(); it != list->rend(); ++it)
-            if (*it && !(*it)->localLeftNeighber) {
-                cell = it->get();
-                break;
-            }
-    }
-    while (cell && cell->localLeftNeighber) cell = cell->localLeftNeighber.get();
-    *first = cell;
-    return cell;
+    return first && list ? SlotCells::ChainHead(*first, *list) : nullptr;
 }
 
 SlotItem* StorageController::GetLastSlot(StorageType type) {
@@ -216,9 +206,7 @@ int StorageController::GetStorageNofreeSlots(StorageType type) const {
 
 int StorageController::GetFreeSlotsCountFor(StorageType forType) const {
     const auto* list = SectionSlots(forType);
-    if (!list) return 0;
-    return static_cast<int>(
-        std::count_if(list->begin(), list->end(), [](const auto& c) { return c && !c->isSlotLock && c->free; }));
+    return list ? SlotCells::FreeUnlocked(*list) : 0;
 }
 
 int StorageController::GetFreeSlotsCount(StorageType priorityType) const {
@@ -227,15 +215,8 @@ int StorageController::GetFreeSlotsCount(StorageType priorityType) const {
     return count;
 }
 
-SlotItem* StorageController::GetSlotItemOnIndex(int index) const {
-    if (!slotsParent || index < 0 || index >= slotsParent->childCount()) return nullptr;
-    return slotsParent->GetChild(index)->gameObject()->GetComponent<SlotItem>();
-}
-
-void StorageController::RefreshAllSlots() {
-    for (const auto& cell : slots)
-        if (cell) cell->Refresh();
-}
+SlotItem* StorageController::GetSlotItemOnIndex(int index) const { return SlotCells::AtPosition(slotsParent.get(), index); }
+void StorageController::RefreshAllSlots() { SlotCells::RefreshAll(slots); }
 
 // --- adding -----------------------------------------------------------------------------------
 
@@ -252,17 +233,8 @@ int StorageController::AddToStorageType(const ItemData* item, int count, float c
 }
 
 SlotItem* StorageController::AddToStorageTypeSingnleItem(const ItemData* item, float condition, StorageType type) {
-    if (!item || (type != StorageType::Weapon && type != StorageType::Storage)) return nullptr;
-    for (SlotItem* cell = GetFirstSlot(type); cell; cell = cell->localRightNeighber.get()) {
-        if (!cell->free || cell->isSlotLock) continue;
-        cell->holdItem = item;
-        cell->SetItemsCount(1);
-        cell->itemCondition = condition;
-        cell->free = false;
-        cell->Refresh();
-        return cell;
-    }
-    return nullptr;
+    if (type != StorageType::Weapon && type != StorageType::Storage) return nullptr;
+    return ItemAddRule::AddOneToFirstFree(GetFirstSlot(type), item, condition);
 }
 
 void StorageController::StackItemType(SlotItem* item, const ItemData* holdItem, int itemsCount, StorageType storageType) {
@@ -274,13 +246,25 @@ void StorageController::StackItemType(SlotItem* item, const ItemData* holdItem, 
 // --- ageing and food transfer -----------------------------------------------------------------
 
 void StorageController::CheckItemsStoredActions() {
-    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-        SlotItem* cell = it->get();
-        if (!cell) continue;
-        if (!cell->free && cell->storageType == StorageType::Storage && IsFood(cell->holdItem) &&
-            cell->holdItem->haveCondition)
-            cell->ConsumeCondition(cell->holdItem->conditionLose);
-        cell->Refresh();
+    // The Fridge and Weapon sections never age.
+    SlotCells::AgeFood(slots, true);
+}
+
+void StorageController::MoveFoodToFridge(const std::vector<SlotItem*>& food, std::queue<engine::Ref<SlotItem>>& cells,
+                                         std::queue<int>& counts) {
+    for (SlotItem* cell : food) {
+        const int units = cell->ItemsCount();
+        const int left = AddToStorageType(cell->holdItem, units, cell->itemCondition, StorageType::Fridge);
+        if (units - left > 0) {
+            cells.push(cell);
+            counts.push(units - left);
+        }
+        if (left > 0) break;
+    }
+    while (!cells.empty()) {
+        if (SlotItem* cell = cells.front().get()) cell->RemoveItemNoReposition(counts.front(), true);
+        cells.pop();
+        counts.pop();
     }
 }
 
@@ -289,21 +273,7 @@ void StorageController::TransferFoodToFridgeFromStorage() {
     for (const auto& cell : slots)
         if (cell && !cell->free && cell->storageType == StorageType::Storage && IsFood(cell->holdItem))
             food.push_back(cell.get());
-    for (SlotItem* cell : food) {
-        const int units = cell->ItemsCount();
-        const int left = AddToStorageType(cell->holdItem, units, cell->itemCondition, StorageType::Fridge);
-        if (units - left > 0) {
-            itemsToRemove_TransferFood.push(cell);
-            itemsToRemoveCount_TransferFood.push(units - left);
-        }
-        if (left > 0) break;
-    }
-    while (!itemsToRemove_TransferFood.empty()) {
-        if (SlotItem* cell = itemsToRemove_TransferFood.front().get())
-            cell->RemoveItemNoReposition(itemsToRemoveCount_TransferFood.front(), true);
-        itemsToRemove_TransferFood.pop();
-        itemsToRemoveCount_TransferFood.pop();
-    }
+    MoveFoodToFridge(food, itemsToRemove_TransferFood, itemsToRemoveCount_TransferFood);
     SlotItem::CheckEmptyFields(storageCountNum, GetFirstStorageSlot());
     RefreshCountInfo();
 }
@@ -450,15 +420,8 @@ void StorageController::PreperToSaveItemData() {
         const bool addressable = SectionOffset(section, &offset);
         for (SlotItem* cell = GetFirstSlot(section); cell; cell = cell->localRightNeighber.get()) {
             if (cell->free || !cell->holdItem) continue;
-            ItemSaveDataModel row;
-            row.count = cell->ItemsCount();
-            row.equipmentType = EquipmentType::Store;
-            row.condition = cell->itemCondition;
-            row.itemDataId = cell->holdItem->Id;
+            ItemSaveDataModel row = cell->SaveRow(addressable ? cell->myIndex - offset : -1);
             row.sibilingIndex = cell->myIndex;
-            row.storeType = cell->storageType;
-            row.isRepair = cell->isRepair;
-            row.selfIndex = addressable ? cell->myIndex - offset : -1;
             store.SaveRow(std::move(row));
         }
     }
@@ -502,11 +465,7 @@ void StorageController::LoadSavedItemData() {
             skip(item ? "holds no units" : "names an unknown item");
             continue;
         }
-        cell->free = false;
-        cell->holdItem = item;
-        cell->AddItem(row.count);
-        cell->storageType = row.storeType;
-        cell->itemCondition = row.condition;
+        cell->TakeSavedRow(row, item);
         cell->Refresh();
         cell->Repair(row.isRepair);
     }

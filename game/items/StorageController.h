@@ -100,6 +100,10 @@ public:
     // --- ageing and food transfer -------------------------------------------------------------
     void CheckItemsStoredActions();
     void TransferFoodToFridgeFromStorage();
+    // Adds each cell's food into the Fridge section at its condition, stopping after the first cell
+    // whose units did not all fit, and takes out of the cells what went in (without compaction).
+    void MoveFoodToFridge(const std::vector<SlotItem*>& food, std::queue<engine::Ref<SlotItem>>& cells,
+                          std::queue<int>& counts);
 
     // --- counts, paging and view --------------------------------------------------------------
     void RefreshCountInfo();

@@ -7,30 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/persistence/SettingsStore.h"
 #include "engine/runtime/GameObject.h"
 #include "game/frame/Notifications_UI.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/player/PlayerManager.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/LaterRunTest.h"
 
 namespace {
 
 using testing_support::GameHarness;
 
-class PopupsTest : public testing_support::GameTest {
+class PopupsTest : public testing_support::LaterRunTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        PlayerData data;
-        data.rodoActepted = true;
-        data.firstRun = false;
-        data.saveProgress = 9;
-        GameHarness::WriteSave(0, data);
-        engine::SettingsStore::SetInt("SaveProgres", 9);
-        GameHarness::SetTutorialFinished();
-        game.Start();
-        ASSERT_TRUE(game.RunUntilLoaded());
+        LaterRunTest::SetUp();
+        StartLaterRun();
         popup = NotificationsManager::instance().notifications_UI.get();
         ASSERT_NE(popup, nullptr);
     }

@@ -1,23 +1,21 @@
 #pragma once
 // The real game, loaded, with the item hub's containers from the main scene. Storage rooms come
-// with the shelter, so a test adds the storage sections it needs through the hub directly.
+// with the shelter, so a test adds the storage sections it needs through the hub directly, or makes
+// them again before a later run's load as the rooms would.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/persistence/SettingsStore.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
 #include "game/items/EquipmentManager.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/LaterRunTest.h"
 
 namespace testing_support {
 
-class ItemHubTest : public GameTest {
+class ItemHubTest : public LaterRunTest {
 protected:
-    // A later run on a save of the given content: consent given, the first expedition finished.
-    void StartLaterRun(const std::function<void(PlayerData&)>& edit = {}) { StartLaterRunWithRooms({}, edit); }
 
     // The same, with the storage rooms' batches (section, cells, unlocked) made again before the
     // saved containers are loaded, as the rooms do when the shelter is restored.
@@ -27,13 +25,7 @@ protected:
         int unlocked;
     };
     void StartLaterRunWithRooms(const std::vector<Room>& rooms, const std::function<void(PlayerData&)>& edit = {}) {
-        PlayerData data;
-        data.rodoActepted = true;
-        data.firstRun = false;
-        data.saveProgress = 9;
-        if (edit) edit(data);
-        GameHarness::WriteSave(0, data);
-        engine::SettingsStore::SetInt("SaveProgres", 9);
+        WriteLaterRunSave(edit);
         StartWithRooms(rooms);
     }
     // Starts (or restarts) the run already on disk, making the rooms before the load.

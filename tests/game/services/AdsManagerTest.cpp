@@ -7,35 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/persistence/SettingsStore.h"
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/SimulatedAds.h"
 #include "engine/sdk/WebRequest.h"
 #include "game/frame/Notifications_UI.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/services/AdsManager.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/LaterRunTest.h"
 
 namespace {
 
 using engine::AdFill;
 using testing_support::GameHarness;
 
-class AdsManagerTest : public testing_support::GameTest {
+class AdsManagerTest : public testing_support::LaterRunTest {
 protected:
     // A loaded game whose advertisement provider answers as `fill` says.
     void StartWith(AdFill fill) {
         provider = new engine::SimulatedAdsProvider(fill, engine::AdPresentation::Automatic);
         engine::Ads::SetProvider(std::unique_ptr<engine::AdsProvider>(provider));
-        PlayerData data;
-        data.rodoActepted = true;
-        data.firstRun = false;
-        data.saveProgress = 9;
-        GameHarness::WriteSave(0, data);
-        engine::SettingsStore::SetInt("SaveProgres", 9);
-        GameHarness::SetTutorialFinished();
-        game.Start();
-        ASSERT_TRUE(game.RunUntilLoaded());
+        StartLaterRun();
         game.StepSeconds(0.1);
     }
     // A feature's request: its callback into the slot, then the show.

@@ -2,32 +2,23 @@
 // from a pause.
 #include <gtest/gtest.h>
 
-#include "engine/persistence/SettingsStore.h"
 #include "engine/runtime/Application.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/Social.h"
 #include "game/frame/GameConfig.h"
 #include "game/services/TenjinManager.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/LaterRunTest.h"
 
 namespace {
 
 using testing_support::GameHarness;
 
-class AttributionTest : public testing_support::GameTest {
+class AttributionTest : public testing_support::LaterRunTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        PlayerData data;
-        data.rodoActepted = true;
-        data.firstRun = false;
-        data.saveProgress = 9;
-        GameHarness::WriteSave(0, data);
-        engine::SettingsStore::SetInt("SaveProgres", 9);
-        GameHarness::SetTutorialFinished();
-        game.Start();
-        ASSERT_TRUE(game.RunUntilLoaded());
+        LaterRunTest::SetUp();
+        StartLaterRun();
         game.Step(2);
     }
     static engine::Attribution& Service() { return engine::Attribution::getInstance(GameConfig::AttributionApiKey()); }

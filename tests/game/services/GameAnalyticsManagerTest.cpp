@@ -9,36 +9,27 @@
 #include <vector>
 
 #include "engine/persistence/Files.h"
-#include "engine/persistence/SettingsStore.h"
 #include "engine/sdk/Analytics.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/data/LocationSettingsData.h"
 #include "game/frame/data/ShelterData.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/towerdefense/TowerDefenseProfile.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/LaterRunTest.h"
 
 namespace {
 
 using testing_support::GameHarness;
 
-class GameAnalyticsTest : public testing_support::GameTest {
+class GameAnalyticsTest : public testing_support::LaterRunTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        PlayerData data;
-        data.rodoActepted = true;
-        data.firstRun = false;
-        data.saveProgress = 9;
-        GameHarness::WriteSave(0, data);
-        engine::SettingsStore::SetInt("SaveProgres", 9);
-        GameHarness::SetTutorialFinished();
-        game.Start();
-        ASSERT_TRUE(game.RunUntilLoaded());
+        LaterRunTest::SetUp();
+        StartLaterRun();
     }
     void TearDown() override {
         TowerDefenseProfile::Instance = nullptr;
-        GameTest::TearDown();
+        LaterRunTest::TearDown();
     }
     static GameAnalyticsManager& Analytics() { return GameAnalyticsManager::instance(); }
     // The design events written to the file, as "id" or "id=value".
