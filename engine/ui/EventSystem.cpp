@@ -112,7 +112,10 @@ void EventSystem::OnEnable() {
     if (!S().current) S().current = this;
 }
 
-void EventSystem::OnDisable() { ReleaseAll(); }
+void EventSystem::OnDisable() {
+    if (processing_) releaseAfterProcess_ = true;
+    else ReleaseAll();
+}
 
 void EventSystem::OnDestroy() {
     auto& s = S();
@@ -223,6 +226,15 @@ void EventSystem::ProcessFrame() {
 }
 
 void EventSystem::Process() {
+    processing_ = true;
+    ProcessPointers();
+    processing_ = false;
+    if (!releaseAfterProcess_) return;
+    releaseAfterProcess_ = false;
+    ReleaseAll();
+}
+
+void EventSystem::ProcessPointers() {
     // Fingers when there are any, the mouse otherwise; a front end that reports a mouse click
     // as a finger too is seen once.
     const int touches = Input::touchCount();
@@ -240,6 +252,7 @@ void EventSystem::Process() {
             }
             ProcessPointer(it->second, t.position, pressed, released, released);
             if (released) pointers_.erase(t.fingerId);
+            if (releaseAfterProcess_) return;  // switched off by a handler: the other fingers wait
         }
         return;
     }

@@ -12,6 +12,9 @@
 #include "game/frame/ExpeditionsSaveDataStore.h"
 #include "game/frame/Singleton.h"
 
+class LocationController;
+class SlotItem;
+
 class ExpeditionsManager : public Singleton<ExpeditionsManager> {
 public:
     struct LocationTrips {
@@ -34,4 +37,12 @@ public:
     // Step 5 of the game manager's save: one location row per location with trips.
     void SaveExpeditionData();
     void LoadExpeditionData();
+    // The item details of a cell of the location screen; the location screen comes with the
+    // expeditions issue.
+    void OpenItemDetails(SlotItem* slot) { (void)slot; }
+    // Closes the world map panel, which comes with the expeditions issue.
+    void CloseMapUI() {}
+    // The controller of the location being played; none while the survivor is in the shelter (and
+    // always none until the locations come with the expeditions issue).
+    LocationController* actualLocationController = nullptr;
 };

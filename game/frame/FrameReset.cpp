@@ -1,7 +1,9 @@
 #include "game/frame/FrameReset.h"
 
 #include "engine/runtime/Runtime.h"
+#include "game/expeditions/CurrentLocationItemsFound.h"
 #include "game/player/PlayerCurrency.h"
+#include "game/quests/Tutorial.h"
 #include "game/quests/DailyCalendar_UI.h"
 #include "game/shop/IAP_UI.h"
 #include "game/shop/Purchaser.h"
@@ -13,6 +15,8 @@ void RegisterFrameResetHook() {
     engine::Runtime::AddResetHook([] {
         PlayerCurrency::OnMoneyValueChanged.RemoveAllObservers();
         PlayerCurrency::OnGemsValueChanged.RemoveAllObservers();
+        CurrentLocationItemsFound::OnSlotItemChanged.RemoveAllObservers();
+        Tutorial::HideAllArrow.Clear();
         IAP_UI::DailyOfferTimer.Clear();
         IAP_UI::DailyRewardActive.Clear();
         DailyCalendar_UI::OkCommand.Clear();

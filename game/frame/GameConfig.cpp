@@ -56,6 +56,8 @@ std::string GameConfig::PrivacyPolicyUrl() { return Text("privacyPolicyUrl"); }
 
 std::string GameConfig::AdsAppKey() { return Text("adsAppKey"); }
 
+std::string GameConfig::AttributionApiKey() { return Text("attributionApiKey"); }
+
 bool GameConfig::CheckSaveCipherKey(std::string* error) {
     try {
         (void)SaveCipherKey();

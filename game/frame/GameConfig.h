@@ -4,6 +4,7 @@
 //                     saves uses the same value)
 //   privacyPolicyUrl  the privacy-policy page the consent panels open
 //   adsAppKey         the advertising SDK's application key
+//   attributionApiKey the install-attribution service's API key
 #include <string>
 
 class GameConfig {
@@ -15,6 +16,7 @@ public:
     static std::string SaveCipherKey();
     static std::string PrivacyPolicyUrl();
     static std::string AdsAppKey();
+    static std::string AttributionApiKey();
     // True when the key can be used; otherwise `error` says why.
     static bool CheckSaveCipherKey(std::string* error);
 };

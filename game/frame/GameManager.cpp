@@ -270,12 +270,17 @@ void GameManager::Update() {
 void GameManager::OnApplicationFocus(bool hasFocus) {
     auto& found = ExpeditionsManager::instance().AcquiredEquipmentInExpedition.FoundItems;
     if (!hasFocus) {
-        EquipmentManager::instance().RemoveItemsFromBackPack(found, true);
+        if (!foundItemsOut_) {
+            foundItemsTakenOut_ = EquipmentManager::instance().RemoveItemsFromBackPack(found, true);
+            foundItemsOut_ = true;
+        }
         Data().firstRun = false;
         Data().playerSaveData.SetLogoutTime(engine::DateTime::Now());
         SaveData();
     } else {
-        EquipmentManager::instance().AddItemsToBackpack(found, true);
+        if (foundItemsOut_) EquipmentManager::instance().AddItemsToBackpack(foundItemsTakenOut_, true);
+        foundItemsTakenOut_.clear();
+        foundItemsOut_ = false;
         engine::Debug::Log("RefreshTimers");
         TimerCounterManager::instance().RefreshAllTimers();
         SheltersManager::instance().RefreshSheltersTimers();

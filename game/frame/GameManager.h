@@ -16,6 +16,7 @@
 #include "engine/runtime/Ref.h"
 #include "game/expeditions/SkillsModel.h"
 #include "game/frame/Singleton.h"
+#include "game/items/ItemCountTable.h"
 #include "game/quests/DailyCalendar_UI.h"
 
 struct CheatsGameData;
@@ -82,10 +83,12 @@ public:
 
 private:
     engine::Routine ManagersReady();
-    engine::Routine DailyRewardClock();
     void WhenManagersReady();
     void RegisterDebugOptions();
 
-    engine::RoutineHandle dailyRewardClock_;
     bool debugOptionsRegistered_ = false;
+    // The trip's found items taken out of the backpack when focus was lost, put back on regaining
+    // it: exactly what was taken, once.
+    ItemCountTable foundItemsTakenOut_;
+    bool foundItemsOut_ = false;
 };

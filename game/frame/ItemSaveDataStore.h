@@ -35,6 +35,7 @@ struct ItemSaveDataStore {
 
     void Clear() { data.clear(); }
     void SaveRow(const ItemSaveDataModel& row) { data.push_back(row); }
+    void SaveRow(ItemSaveDataModel&& row) { data.push_back(std::move(row)); }
     const std::vector<ItemSaveDataModel>& GetData() const { return data; }
 };
 HOLDOUT_JSON(ItemSaveDataStore, data)

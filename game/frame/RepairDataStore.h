@@ -1,13 +1,14 @@
 #pragma once
-// Slots of the repair workshops. The rows are rewritten at every save.
-//
-// Still to come with the repair workshop and the item cells: SaveRepairSlots(slots, roomId), which
-// writes one row per slot with the held cell's container tag and position, and
-// GetRepairSlotsFor(room, roomId, out slots), which finds the cells again through the item hub.
+// Slots of the repair workshops. The rows are rewritten at every save. A row names the item under
+// repair by its cell: the container tag and the cell's position there (the hands' weapon and
+// armour cells are 5 and 6), through which the item hub finds the cell again.
 #include <string>
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "game/shelter/InShelterSlotsData.h"
+
+class RepairWorkshopShelter;
 
 struct RepairItemModel {
     int index = 0;
@@ -36,5 +37,11 @@ struct RepairDataStore {
     std::vector<RepairItemModel> data;
 
     void ResetData() { data.clear(); }
+    // One row per slot of the table, in the table's order.
+    void SaveRepairSlots(const InShelterSlotsTable& slots, const std::string& roomId);
+    // A new table of the room's slots with their cells found again; a running or uncollected repair
+    // is tied back to the room. A later row with the same index replaces an earlier one. True when
+    // any row belongs to the room.
+    bool GetRepairSlotsFor(RepairWorkshopShelter* room, const std::string& roomId, InShelterSlotsTable& slots) const;
 };
 HOLDOUT_JSON(RepairDataStore, data)

@@ -32,6 +32,14 @@ void PlayerManager::LoadPlayerData() {
     preparedness = saved.preparednessAmount;
 }
 
+void PlayerManager::UnlistenPlayerDeath(IPlayerDeathListener* listener) {
+    for (auto it = playerDeathListeners.begin(); it != playerDeathListeners.end(); ++it) {
+        if (*it != listener) continue;
+        playerDeathListeners.erase(it);
+        return;
+    }
+}
+
 int PlayerManager::GetMaxXpForLvl(int lvl) {
     int need = 1000;
     for (int n = 2; n <= lvl; ++n) need = static_cast<int>(static_cast<float>(need) * 0.3f + static_cast<float>(need));

@@ -7,8 +7,10 @@
 // catch-up of LoadPlayerData, the HUD (whose registration the main-scene action will wait for),
 // armour, trained values, sleep and its notification, death and revival, and the shop packages.
 #include <cstdint>
+#include <vector>
 
 #include "game/frame/Singleton.h"
+#include "game/player/IPlayerDeathListener.h"
 #include "game/player/UpgradesController.h"
 
 struct PlayerStats;
@@ -24,6 +26,11 @@ public:
     float preparedness = 0;
     const PlayerStats* playerStats = nullptr;
     UpgradesController upgradesController;
+    // Usable hand cells: 1 at the start; the vigour training raises it with the player issue.
+    int onHandUnlockSlotsCount = 1;
+    // Told in registration order; registering twice means being told twice. The death sequence
+    // that tells them comes with the player issue.
+    std::vector<IPlayerDeathListener*> playerDeathListeners;
 
     void InitPlayerManager();
 
@@ -36,6 +43,10 @@ public:
     void CheckBeginnerPack() {}
     void CheckSleepAppFocus() {}
     void CancelAllNotifications() {}
+    float GetEnergyAmount() const { return energy; }
+    void ListenPlayerDeath(IPlayerDeathListener* listener) { playerDeathListeners.push_back(listener); }
+    // Removes the first occurrence.
+    void UnlistenPlayerDeath(IPlayerDeathListener* listener);
     void SendSleepNotifi() {}
 
     // Adds experience and recomputes the level from scratch.

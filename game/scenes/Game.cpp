@@ -1,18 +1,21 @@
 #include "game/scenes/Game.h"
 
 #include "game/frame/data/GameDataLoader.h"
+#include "game/scenes/items/SlotItemTemplate.h"
 #include "game/scenes/loading/LoadingScene.h"
 #include "game/scenes/main/MainScene.h"
 #include "game/scenes/animationtest/AnimationTestScene.h"
 #include "game/scenes/characters/FighterTemplates.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
+#include "game/scenes/showcase/FrameKitShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
 
 namespace game {
 
 void RegisterGame() {
     GameDataLoader::RegisterResources();
+    RegisterSlotItemTemplate();
     RegisterLoadingScene();
     RegisterMainScene();
     RegisterShowcaseScene();
@@ -22,6 +25,7 @@ void RegisterGame() {
     RegisterFightTestScene();
     RegisterAnimationTestScene();
 #endif
+    RegisterFrameKitShowcase();
 }
 
 const std::string& StartSceneName() {

@@ -1,8 +1,31 @@
 #include "game/scenes/UiParts.h"
 
 #include "engine/ui/CanvasScaler.h"
+#include "game/scenes/TextShadow.h"
 
 namespace game::ui {
+
+namespace {
+
+constexpr engine::Vector2 kShadowOffset{3, -4};
+constexpr float kButtonLip = 14;  // the raised part below a button's face
+
+const char* StyleName(ButtonStyle style) {
+    switch (style) {
+    case ButtonStyle::Action: return "amber";
+    case ButtonStyle::Premium: return "teal";
+    case ButtonStyle::Neutral: return "slate";
+    case ButtonStyle::Danger: return "red";
+    }
+    return "amber";
+}
+
+engine::SpritePtr SpriteOrWhite(const std::string& name) {
+    engine::SpritePtr sprite = name.empty() ? nullptr : engine::Sprites::Get(name);
+    return sprite ? sprite : engine::Sprites::White();
+}
+
+}  // namespace
 
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                             engine::Vector2 size, engine::Vector2 offset) {
@@ -11,6 +34,15 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
     rect->SetAnchors(anchor, anchor);
     rect->setSizeDelta(size);
     rect->setAnchoredPosition(offset);
+    return rect;
+}
+
+engine::RectTransform* Fill(const std::string& name, engine::Transform* parent, float left, float bottom, float right,
+                            float top) {
+    engine::RectTransform* rect = Rect(name, parent, {0.5f, 0.5f}, {0, 0});
+    rect->Stretch();
+    rect->setOffsetMin({left, bottom});
+    rect->setOffsetMax({-right, -top});
     return rect;
 }
 
@@ -31,6 +63,15 @@ engine::Image* Panel(engine::RectTransform* rect, engine::Color color) {
     return image;
 }
 
+engine::Image* Picture(engine::RectTransform* rect, const std::string& sprite, bool sliced, engine::Color color) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->sprite = SpriteOrWhite(sprite);
+    image->color = color;
+    image->type = sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple;
+    image->preserveAspect = !sliced && !sprite.empty();
+    return image;
+}
+
 engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fontSize, engine::TextAnchor alignment,
                     engine::Color color) {
     auto* label = rect->gameObject()->AddComponent<engine::Text>();
@@ -39,6 +80,28 @@ engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fo
     label->alignment = alignment;
     label->color = color;
     label->raycastTarget = false;
+    return label;
+}
+
+engine::Text* ShadowLabel(engine::RectTransform* rect, const std::string& text, int fontSize,
+                          engine::TextAnchor alignment, engine::Color color, bool bold) {
+    // The shadow is drawn first: a sibling just before the label.
+    engine::RectTransform* shadowRect = Rect(rect->gameObject()->name() + "Shadow", rect->parent(), rect->anchorMin(),
+                                             rect->sizeDelta(), rect->anchoredPosition() + kShadowOffset);
+    shadowRect->SetAnchors(rect->anchorMin(), rect->anchorMax());
+    shadowRect->setPivot(rect->pivot());
+    shadowRect->setSizeDelta(rect->sizeDelta());
+    shadowRect->setAnchoredPosition(rect->anchoredPosition() + kShadowOffset);
+    shadowRect->SetSiblingIndex(rect->GetSiblingIndex());
+    engine::Text* shadow = Label(shadowRect, text, fontSize, alignment, colors::Ink.WithAlpha(0.85f));
+    engine::Text* label = Label(rect, text, fontSize, alignment, color);
+    if (bold) {
+        label->fontStyle = engine::FontStyle::Bold;
+        shadow->fontStyle = engine::FontStyle::Bold;
+    }
+    auto* follow = shadowRect->gameObject()->AddComponent<TextShadow>();
+    follow->source = label;
+    follow->shadow = shadow;
     return label;
 }
 
@@ -53,6 +116,73 @@ engine::Button* TextButton(const std::string& name, engine::Transform* parent, e
     engine::RectTransform* text = Rect("Text", rect, {0.5f, 0.5f}, size);
     Label(text, caption, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::white());
     return button;
+}
+
+engine::Button* RaisedButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                             engine::Vector2 size, engine::Vector2 offset, const std::string& caption,
+                             ButtonStyle style, std::function<void()> onClick, const std::string& icon) {
+    const std::string sprite = std::string("ui/button_") + StyleName(style);
+    engine::RectTransform* rect = Rect(name, parent, anchor, size, offset);
+    engine::Image* face = Picture(rect, sprite, true);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->transition = engine::Selectable::Transition::SpriteSwap;
+    button->spriteState.pressedSprite = engine::Sprites::Get(sprite + "_pressed");
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    float captionLeft = 16;
+    if (!icon.empty()) {
+        const float side = size.y - kButtonLip - 22;
+        engine::RectTransform* iconRect = Rect("Icon", rect, {0, 0.5f}, {side, side}, {28 + side / 2, kButtonLip / 2});
+        Picture(iconRect, icon);
+        captionLeft = 36 + side;
+    }
+    ShadowLabel(Fill("Caption", rect, captionLeft, kButtonLip, 16, 0), caption, type::Button,
+                engine::TextAnchor::MiddleCenter, engine::Color::white(), true);
+    return button;
+}
+
+engine::Text* ButtonCaption(const engine::Button* button) {
+    if (!button) return nullptr;
+    engine::Transform* caption = button->transform()->Find("Caption");
+    return caption ? caption->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::RectTransform* Window(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                              engine::Vector2 size, engine::Vector2 offset) {
+    engine::RectTransform* holder = Rect(name, parent, anchor, size, offset);
+    Picture(Fill("Shadow", holder, -34, -52, -34, -22), "ui/shadow", true);
+    Picture(Fill("Frame", holder), "ui/window", true);
+    return holder;
+}
+
+engine::Text* TitleRibbon(engine::RectTransform* window, const std::string& title, float width) {
+    engine::RectTransform* ribbon = Rect("Ribbon", window, {0.5f, 1}, {width, 112}, {0, 18});
+    Picture(ribbon, "ui/ribbon", true);
+    return ShadowLabel(Fill("Title", ribbon, 70, 26, 70, 8), title, type::Title, engine::TextAnchor::MiddleCenter,
+                       engine::Color::white(), true);
+}
+
+engine::RectTransform* Well(const std::string& name, engine::Transform* parent, float left, float bottom, float right,
+                            float top) {
+    engine::RectTransform* well = Fill(name, parent, left, bottom, right, top);
+    Picture(well, "ui/slot", true);
+    return well;
+}
+
+engine::Text* Counter(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size,
+                      engine::Vector2 offset, const std::string& icon, engine::Color numberColor) {
+    engine::RectTransform* pill = Rect(name, parent, anchor, size, offset);
+    Picture(pill, "ui/pill", true);
+    const float side = size.y * 1.15f;
+    Picture(Rect("Icon", pill, {0, 0.5f}, {side, side}, {side * 0.35f, 0}), icon);
+    return ShadowLabel(Fill("Value", pill, side * 0.9f, 4, 24, 0), "0", type::Number, engine::TextAnchor::MiddleCenter,
+                       numberColor, true);
+}
+
+engine::Image* DimBackground(engine::Transform* parent) {
+    engine::Image* dim = Panel(Fill("Dim", parent), colors::Dim);
+    dim->raycastTarget = true;
+    return dim;
 }
 
 }  // namespace game::ui

@@ -11,4 +11,6 @@ public:
     bool isReady = false;
 
     void InitRoomMechnicsManager();
+    // Refreshes every room's crafting slots; the rooms come with the shelter issue.
+    void RefreshCraftingSlots() {}
 };

@@ -13,6 +13,7 @@
 
 #include "engine/runtime/Ref.h"
 #include "game/frame/Singleton.h"
+#include "game/frame/data/ItemEnums.h"
 #include "game/shelter/SheltersTowerController.h"
 
 class SheltersManager : public Singleton<SheltersManager> {
@@ -30,6 +31,9 @@ public:
     void RefreshSheltersTimers();
     void ActionAfterInitalizeGameManager();
     void RefreshCraftingSheltersDisplay();
+    // Opens the room shop on the storage room kind for the section; the room shop comes with the
+    // shelter issue.
+    void OpenShopOnStorage(StorageType type) { (void)type; }
 
 private:
     void OnMainSceneRun();

@@ -15,4 +15,6 @@ public:
 
     void DisplayHouseModelAfterComic();
     void DisplayHouseModelBeforeComic();
+    // A terrain obstacle stands at the room-creation position; none until obstacles come.
+    bool IsObstacleOnTheRoad() const { return false; }
 };

@@ -22,6 +22,11 @@ public:
 
     void InitPurchaserManager(const IAPSettings* settings);
     void CheckDailyOfferTimer() {}
+    // True raises OpenCurrencyAction; the shop panel it shows on its currency tab comes with the
+    // shop issue, as does closing it with false.
+    void OpenIapPanelCurrency(bool value) {
+        if (value) OpenCurrencyAction.Invoke();
+    }
 
 private:
     engine::Routine SetReadyNextFrame();

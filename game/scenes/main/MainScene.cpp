@@ -3,13 +3,19 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "game/scenes/frame/NotificationsPopup.h"
+#include "game/scenes/items/EquipmentScreen.h"
+#include "game/services/FbInit.h"
+#include "game/services/TenjinManager.h"
 #include "game/shelter/SheltersTowerController.h"
 
 namespace game {
 
 namespace {
 
-// So far the shelter camera and the tower with its two surface houses; the rooms, the HUD and the
+// So far the shelter camera, the tower with its two surface houses, the equipment screen with the
+// item hub's containers, the popup and the services' objects; the rooms, the HUD and the other
 // panels come with their issues.
 void BuildMainScene(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
@@ -26,6 +32,12 @@ void BuildMainScene(engine::Scene&) {
     after->SetActive(false);
     controller->houseModelBeforeComic = before;
     controller->houseModelAfterComic = after;
+
+    engine::EventSystem::GetOrCreate();
+    BuildEquipmentScreen();
+    BuildNotificationsPopup();
+    engine::GameObject::Create("TenjinManager")->AddComponent<TenjinManager>();
+    engine::GameObject::Create("FbInit")->AddComponent<FbInit>();
 }
 
 }  // namespace

@@ -251,6 +251,25 @@ TEST_F(EventSystemTest, SwitchingTheEventSystemOffTurnsUiInputOff) {
     EXPECT_FALSE(es->IsPointerOverGameObject());
 }
 
+TEST_F(EventSystemTest, AClickThatSwitchesTheEventSystemOffEndsItsGestureAfterTheClick) {
+    // As a button that opens a full-screen advertisement does.
+    engine::Image* image = Panel("Button", root(), {0, 0}, {100, 100});
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    auto* recorder = image->gameObject()->AddComponent<Recorder>();
+    MouseTo({50, 50});
+    engine::EventSystem* es = engine::EventSystem::current();
+    ASSERT_NE(es, nullptr);
+    button->onClick.AddListener([es] { es->setEnabled(false); });
+    Press({50, 50});
+    Release({50, 50});
+    EXPECT_EQ(recorder->Kinds(), (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
+    EXPECT_FALSE(es->IsPointerOverGameObject());
+    es->setEnabled(true);
+    Press({50, 50});
+    Release({50, 50});
+    EXPECT_EQ(recorder->Kinds().back(), "exit");  // clicked and switched off again
+}
+
 TEST_F(EventSystemTest, ButtonListenersAndInteractable) {
     engine::Image* img = Panel("Button", root(), {0, 0}, {100, 100});
     auto* button = img->gameObject()->AddComponent<engine::Button>();

@@ -1,0 +1,5 @@
+#include "game/items/YouFoundController.h"
+
+#include "game/items/EquipmentManager.h"
+
+void YouFoundController::Awake() { EquipmentManager::instance().RegisterYouFoundController(this); }
