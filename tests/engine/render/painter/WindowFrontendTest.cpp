@@ -64,7 +64,7 @@ SDL_Window* TheWindow() {
     return nullptr;
 }
 
-// A logical screen point (from the bottom-left) in window coordinates, letterboxed as shown.
+// A screen point (pixels from the bottom-left) in window coordinates, letterboxed as shown.
 Vector2 WindowPointOf(SDL_Window* window, Vector2 logical) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -176,15 +176,15 @@ TEST_F(WindowFrontend, FeedsInputAndWindowNoticesAndEndsOnQuit) {
     EXPECT_NEAR(seen.mouseFinger.x, 135, 2);
     EXPECT_NEAR(seen.mouseFinger.y, 240, 2);
     EXPECT_EQ(seen.releasedPhase, engine::TouchPhase::Ended);
-    // A finger a quarter down the window.
-    EXPECT_NEAR(seen.finger.x, 270, 2);
-    EXPECT_NEAR(seen.finger.y, 720, 2);
+    // A finger a quarter down the window (the screen fills the phone-shaped window).
+    EXPECT_NEAR(seen.finger.x, engine::Screen::width() * 0.5f, 2);
+    EXPECT_NEAR(seen.finger.y, engine::Screen::height() * 0.75f, 2);
     EXPECT_TRUE(seen.keyA);
     EXPECT_FALSE(seen.focusedAfterLoss);
     EXPECT_TRUE(seen.pausedWhenMinimised);
     EXPECT_FALSE(seen.pausedAfterRestore);
 
-    // The screenshot is the software frame at the logical size.
+    // The screenshot is the frame at the screen's size, drawn again by the software renderer.
     const auto shot = engine::Texture::Load(dataDir.File("last.png"));
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, engine::Screen::width());

@@ -1,0 +1,526 @@
+#include "engine/render/RenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Texture uploads are ARGB8888, the layout SDL's software blitters are fastest with and GPUs
+// take without conversion.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+uint32_t ToArgb(uint32_t rgba) { return (rgba >> 8) | (rgba << 24); }
+
+// Texels that are not there at all take the colour of their neighbours that are, so filtering
+// between the two fades the colour out instead of darkening it towards black.
+void BleedIntoClear(std::vector<uint32_t>& argb, int w, int h) {
+    std::vector<uint32_t> out = argb;
+    bool changed = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+            if (argb[i] >> 24) continue;
+            uint32_t r = 0, g = 0, b = 0, n = 0;
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                const uint32_t p = argb[static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)];
+                if (!(p >> 24)) continue;
+                r += (p >> 16) & 0xFF;
+                g += (p >> 8) & 0xFF;
+                b += p & 0xFF;
+                ++n;
+            }
+            if (n == 0) continue;
+            out[i] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+            changed = true;
+        }
+    if (changed) argb.swap(out);
+}
+
+uint32_t GreyArgb(uint32_t rgba) {
+    const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF, a = rgba & 0xFF;
+    const uint32_t y = (r * 77 + g * 150 + b * 29) >> 8;
+    return (a << 24) | (y << 16) | (y << 8) | y;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int access, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, kFormat, access, w, h);
+    if (!t) {
+        Debug::LogError(std::string("cannot make a texture for drawing: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+SDL_Vertex Vertex(float x, float y, Rgba8 c, float u, float v) {
+    SDL_Vertex out;
+    out.position = {x, y};
+    out.color = {c.r, c.g, c.b, c.a};
+    out.tex_coord = {u, v};
+    return out;
+}
+
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::Offscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, kFormat);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Debug::LogError(std::string("cannot start the software renderer: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, surface));
+}
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer) : RenderDevice(renderer, nullptr) {}
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::string(info.name) == "software");
+    Texture::AddForgetListener(this, &RenderDevice::Forget);
+}
+
+RenderDevice::~RenderDevice() {
+    Texture::RemoveForgetListener(this);
+    ForgetTextures();
+    if (scratchTexture_) SDL_DestroyTexture(scratchTexture_);
+    if (superTexture_) SDL_DestroyTexture(superTexture_);
+    if (surface_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+void RenderDevice::Forget(void* device, uint64_t id) {
+    auto* self = static_cast<RenderDevice*>(device);
+    auto it = self->cache_.find(id);
+    if (it == self->cache_.end()) return;
+    if (self->batchTexture_ && (self->batchTexture_ == it->second.texture || self->batchTexture_ == it->second.grey))
+        self->Flush();
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+    self->cache_.erase(it);
+}
+
+void RenderDevice::ForgetTextures() {
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+    for (auto& [id, u] : cache_) {
+        if (u.texture) SDL_DestroyTexture(u.texture);
+        if (u.grey) SDL_DestroyTexture(u.grey);
+    }
+    cache_.clear();
+}
+
+RenderDevice::Uploaded* RenderDevice::Upload(const Texture& texture, uint64_t revision) {
+    Uploaded& u = cache_[texture.id];
+    if (texture.renderTarget) return Target(texture) ? &u : nullptr;
+    if (u.texture && u.revision == revision && u.width == texture.width && u.height == texture.height) return &u;
+    const size_t n = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
+    if (n == 0 || texture.pixels.size() < n) return nullptr;
+    if (!u.texture || u.width != texture.width || u.height != texture.height) {
+        if (u.texture) SDL_DestroyTexture(u.texture);
+        if (u.grey) SDL_DestroyTexture(u.grey);
+        u = Uploaded{};
+        u.texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+        if (!u.texture) return nullptr;
+        u.width = texture.width;
+        u.height = texture.height;
+    }
+    scratch_.resize(n);
+    std::transform(texture.pixels.begin(), texture.pixels.begin() + static_cast<std::ptrdiff_t>(n), scratch_.begin(), ToArgb);
+    BleedIntoClear(scratch_, texture.width, texture.height);
+    SDL_UpdateTexture(u.texture, nullptr, scratch_.data(), texture.width * 4);
+    u.revision = revision;
+    return &u;
+}
+
+SDL_Texture* RenderDevice::Pick(Uploaded& u, const Texture& texture, bool grey) {
+    if (!grey || u.target) return u.texture;
+    if (!u.grey) u.grey = MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, u.width, u.height);
+    if (!u.grey) return u.texture;
+    if (u.greyRevision != u.revision) {
+        const size_t n = static_cast<size_t>(u.width) * static_cast<size_t>(u.height);
+        scratch_.resize(n);
+        std::transform(texture.pixels.begin(), texture.pixels.begin() + static_cast<std::ptrdiff_t>(n), scratch_.begin(), GreyArgb);
+        BleedIntoClear(scratch_, u.width, u.height);
+        SDL_UpdateTexture(u.grey, nullptr, scratch_.data(), u.width * 4);
+        u.greyRevision = u.revision;
+    }
+    return u.grey;
+}
+
+SDL_Texture* RenderDevice::Target(const Texture& t) {
+    Uploaded& u = cache_[t.id];
+    if (u.texture && u.target && u.width == t.width && u.height == t.height) return u.texture;
+    if (u.texture) SDL_DestroyTexture(u.texture);
+    if (u.grey) SDL_DestroyTexture(u.grey);
+    u = Uploaded{};
+    u.target = true;
+    u.width = std::max(1, t.width);
+    u.height = std::max(1, t.height);
+    u.texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, u.width, u.height);
+    if (u.texture) {
+        // Nothing drawn yet is see-through.
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, u.texture);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderTarget(renderer_, previous);
+        clipKnown_ = false;
+    }
+    return u.texture;
+}
+
+void RenderDevice::SetModulation(Uploaded& u, bool grey, Rgba8 color) {
+    SDL_Texture* t = grey && u.grey ? u.grey : u.texture;
+    Rgba8& current = grey && u.grey ? u.greyMod : u.mod;
+    if (current == color) return;
+    // A texture's modulation is read when its commands run, so what is batched goes out first.
+    if (t == batchTexture_) Flush();
+    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t, color.a);
+    current = color;
+}
+
+void RenderDevice::Replay(const DrawList& list, const SDL_Rect* viewport) {
+    geometryCalls_ = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, viewport);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clipKnown_ = false;
+    for (const DrawCommand& c : list.commands) {
+        switch (c.kind) {
+        case DrawCommand::Kind::Clear: Clear(c); break;
+        case DrawCommand::Kind::Fill: Fill(c); break;
+        case DrawCommand::Kind::Quad: Quad(c); break;
+        case DrawCommand::Kind::Triangles: Triangles(c, list); break;
+        case DrawCommand::Kind::BeginTarget:
+            Flush();
+            if (SDL_Texture* t = c.texture ? Target(*c.texture) : nullptr) SDL_SetRenderTarget(renderer_, t);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            clipKnown_ = false;
+            break;
+        case DrawCommand::Kind::EndTarget:
+            Flush();
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetViewport(renderer_, viewport);
+            clipKnown_ = false;
+            break;
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipKnown_ = false;
+    SDL_RenderFlush(renderer_);
+}
+
+bool RenderDevice::ReadPixels(const SDL_Rect* viewport, int width, int height, std::vector<uint32_t>& out) {
+    out.assign(static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height)), 0);
+    if (out.empty()) return true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, viewport);
+    // SDL's RGBA8888 is a packed 0xRRGGBBAA word.
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, out.data(), width * 4) != 0) {
+        Debug::LogError(std::string("cannot read the drawn picture: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void RenderDevice::ApplyClip(const DrawCommand& c) {
+    if (clipKnown_ && clipOn_ == c.clipped && (!c.clipped || clip_ == c.clip)) return;
+    Flush();
+    clipKnown_ = true;
+    clipOn_ = c.clipped;
+    clip_ = c.clip;
+    if (!c.clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{c.clip.x0, c.clip.y0, std::max(0, c.clip.x1 - c.clip.x0), std::max(0, c.clip.y1 - c.clip.y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void RenderDevice::Clear(const DrawCommand& c) {
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipKnown_ = false;
+    // A fill that replaces rather than blends: the colour, alpha included, becomes the picture.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void RenderDevice::Fill(const DrawCommand& c) {
+    ApplyClip(c);
+    const auto x0 = static_cast<float>(c.box.x0), y0 = static_cast<float>(c.box.y0);
+    const auto x1 = static_cast<float>(c.box.x1), y1 = static_cast<float>(c.box.y1);
+    if (software_) {
+        Flush();
+        const SDL_Rect r{c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0};
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    const SDL_Vertex v[4] = {Vertex(x0, y1, c.color, 0, 0), Vertex(x0, y0, c.color, 0, 0), Vertex(x1, y0, c.color, 0, 0),
+                             Vertex(x1, y1, c.color, 0, 0)};
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    Batch(nullptr, v, 4, quad, 6);
+}
+
+void RenderDevice::Quad(const DrawCommand& c) {
+    ApplyClip(c);
+    Uploaded* u = Upload(*c.texture, c.texture->revision);
+    if (!u) return;
+    SDL_Texture* texture = Pick(*u, *c.texture, c.grey);
+    if (!texture) return;
+    if (software_ && CopyRectangle(c, *u, texture, c.color)) return;
+    SetModulation(*u, c.grey, kWhite);
+    const float tw = static_cast<float>(u->width), th = static_cast<float>(u->height);
+    const float s0 = c.src[0] / tw, s1 = (c.src[0] + c.src[2]) / tw;
+    const float t0 = c.src[1] / th, t1 = (c.src[1] + c.src[3]) / th;
+    const float* q = c.quad;
+    const SDL_Vertex v[5] = {Vertex(q[0], q[1], c.color, s0, t1), Vertex(q[2], q[3], c.color, s0, t0),
+                             Vertex(q[4], q[5], c.color, s1, t0), Vertex(q[6], q[7], c.color, s1, t1),
+                             Vertex((q[0] + q[4]) * 0.5f, (q[1] + q[5]) * 0.5f, c.color, (s0 + s1) * 0.5f, (t0 + t1) * 0.5f)};
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    // SDL's software renderer takes two triangles that make a box for a copy, and gets turned
+    // ones wrong; four about the centre it draws as triangles.
+    static const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    if (software_) Batch(texture, v, 5, fan, 12);
+    else Batch(texture, v, 4, quad, 6);
+}
+
+// A quad that is a rectangle on screen (turned and mirrored or not) from whole texels goes out as
+// a copy, which SDL's software renderer filters; false for anything else.
+bool RenderDevice::CopyRectangle(const DrawCommand& c, Uploaded& u, SDL_Texture* texture, Rgba8 color) {
+    const float* q = c.quad;
+    const SDL_FPoint p0{q[0], q[1]}, p1{q[2], q[3]}, p2{q[4], q[5]}, p3{q[6], q[7]};
+    const SDL_FPoint across{p3.x - p0.x, p3.y - p0.y}, down{p0.x - p1.x, p0.y - p1.y};
+    const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
+    if (w < 1e-4f || h < 1e-4f) return true;
+    const float gap = std::fabs(p0.x + p2.x - p1.x - p3.x) + std::fabs(p0.y + p2.y - p1.y - p3.y);
+    if (gap > 1e-3f * (w + h) || std::fabs(across.x * down.x + across.y * down.y) > 1e-3f * w * h) return false;
+    const bool mirrored = across.x * down.y - across.y * down.x < 0;
+    const float ex = mirrored ? -across.x : across.x, ey = mirrored ? -across.y : across.y;
+    double angle = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
+    // Half turns are flips. SDL's software renderer turns a box about its centre on whole pixels:
+    // a quarter turn of a box with sides odd and even would land half a pixel off and lose rows.
+    if (std::fabs(std::fabs(angle) - 90.0) < 1e-3 && (static_cast<int>(std::lround(w)) - static_cast<int>(std::lround(h))) % 2 != 0)
+        return false;
+    int flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (std::fabs(std::fabs(angle) - 180.0) < 1e-3) {
+        angle = 0;
+        flip = mirrored ? SDL_FLIP_VERTICAL : (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    }
+    const bool upright = flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3;
+    if (std::fabs(angle) < 1e-3) angle = 0;
+
+    const float sx0 = std::floor(c.src[0] + 1e-3f), sy0 = std::floor(c.src[1] + 1e-3f);
+    const float sx1 = std::ceil(c.src[0] + c.src[2] - 1e-3f), sy1 = std::ceil(c.src[1] + c.src[3] - 1e-3f);
+    const bool whole = std::fabs(sx0 - c.src[0]) < 1e-3f && std::fabs(sy0 - c.src[1]) < 1e-3f &&
+                       std::fabs(sx1 - c.src[0] - c.src[2]) < 1e-3f && std::fabs(sy1 - c.src[1] - c.src[3]) < 1e-3f;
+    if (!whole && !upright) return false;
+    const SDL_Rect src{static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx1 - sx0), static_cast<int>(sy1 - sy0)};
+    if (src.w <= 0 || src.h <= 0) return true;
+
+    Flush();
+    SetModulation(u, c.grey, color);
+    // SDL's software renderer cuts a copy's box to whole pixels; rounding keeps it within half of one.
+    const float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
+    SDL_FRect dst{std::round(cx - w * 0.5f), std::round(cy - h * 0.5f), std::round(w), std::round(h)};
+    if (!upright) {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return true;
+    }
+    if (!whole) {
+        // Part texels (a fill's moving edge): the whole texels are drawn over a wider box and
+        // cut back to the picture's own.
+        const float kx = w / c.src[2], ky = h / c.src[3];
+        PixelBox box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x + dst.w),
+                     static_cast<int>(dst.y + dst.h)};
+        if (c.clipped) box = box.Intersect(c.clip);
+        if (box.empty()) return true;
+        const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        SDL_RenderSetClipRect(renderer_, &r);
+        clipKnown_ = false;
+        const float left = cx - w * 0.5f - (c.src[0] - sx0) * kx, top = cy - h * 0.5f - (c.src[1] - sy0) * ky;
+        dst = {std::round(left), std::round(top), std::round((sx1 - sx0) * kx), std::round((sy1 - sy0) * ky)};
+    }
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return true;
+}
+
+void RenderDevice::Triangles(const DrawCommand& c, const DrawList& list) {
+    if (c.vertexCount == 0 || c.indexCount == 0) return;
+    if (c.firstVertex + c.vertexCount > list.vertices.size() || c.firstIndex + c.indexCount > list.indices.size()) return;
+    ApplyClip(c);
+    if (software_ && c.smooth && !c.texture && Supersampled(c, list)) return;
+    SDL_Texture* texture = nullptr;
+    if (c.texture) {
+        Uploaded* u = Upload(*c.texture, c.texture->revision);
+        if (!u) return;
+        texture = Pick(*u, *c.texture, c.grey);
+        if (!texture) return;
+        SetModulation(*u, c.grey, kWhite);
+        if (software_ && Resampled(c, list, *u, texture)) return;
+    }
+    Batch(texture, list.vertices.data() + c.firstVertex, c.vertexCount, list.indices.data() + c.firstIndex, c.indexCount);
+}
+
+// SDL's software renderer samples triangles texel by texel, blocky when a picture is scaled. When
+// the triangles show their texture unturned, the part they show is first copied, filtered, into a
+// scratch texture at the size it has on screen, and the triangles then show that one pixel for
+// pixel. False when the texture is turned or sheared on screen.
+bool RenderDevice::Resampled(const DrawCommand& c, const DrawList& list, Uploaded& u, SDL_Texture* texture) {
+    const SDL_Vertex* v = list.vertices.data() + c.firstVertex;
+    const size_t n = c.vertexCount;
+    const float tw = static_cast<float>(u.width), th = static_cast<float>(u.height);
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    float s0 = v[0].tex_coord.x * tw, s1 = s0, t0 = v[0].tex_coord.y * th, t1 = t0;
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+        s0 = std::min(s0, v[i].tex_coord.x * tw);
+        s1 = std::max(s1, v[i].tex_coord.x * tw);
+        t0 = std::min(t0, v[i].tex_coord.y * th);
+        t1 = std::max(t1, v[i].tex_coord.y * th);
+    }
+    if (x1 - x0 < 1 || y1 - y0 < 1 || s1 - s0 <= 0 || t1 - t0 <= 0) return false;
+    // Every vertex where a plain stretch of the texels' box onto the screen box puts it.
+    const float kx = (x1 - x0) / (s1 - s0), ky = (y1 - y0) / (t1 - t0);
+    for (size_t i = 0; i < n; ++i) {
+        const float ex = x0 + (v[i].tex_coord.x * tw - s0) * kx, ey = y0 + (v[i].tex_coord.y * th - t0) * ky;
+        if (std::fabs(ex - v[i].position.x) > 0.05f || std::fabs(ey - v[i].position.y) > 0.05f) return false;
+    }
+    const int bx = static_cast<int>(std::floor(x0)), by = static_cast<int>(std::floor(y0));
+    const int bw = static_cast<int>(std::ceil(x1)) - bx, bh = static_cast<int>(std::ceil(y1)) - by;
+    if (!scratchTexture_ || scratchW_ < bw || scratchH_ < bh) {
+        if (scratchTexture_) SDL_DestroyTexture(scratchTexture_);
+        scratchW_ = std::max(scratchW_, bw);
+        scratchH_ = std::max(scratchH_, bh);
+        scratchTexture_ = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
+        if (!scratchTexture_) return false;
+    }
+    Flush();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scratchTexture_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // Whole texels over a box a little wider than the shown part.
+    const float is0 = std::floor(s0), is1 = std::ceil(s1), it0 = std::floor(t0), it1 = std::ceil(t1);
+    const SDL_Rect src{static_cast<int>(is0), static_cast<int>(it0), static_cast<int>(is1 - is0), static_cast<int>(it1 - it0)};
+    const SDL_FRect dst{x0 - static_cast<float>(bx) - (s0 - is0) * kx, y0 - static_cast<float>(by) - (t0 - it0) * ky,
+                        (is1 - is0) * kx, (it1 - it0) * ky};
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    clipKnown_ = false;
+    ApplyClip(c);
+    resampled_.assign(v, v + n);
+    for (SDL_Vertex& r : resampled_) {
+        r.position = {std::floor(r.position.x + 0.5f), std::floor(r.position.y + 0.5f)};
+        r.tex_coord = {(r.position.x - static_cast<float>(bx)) / static_cast<float>(scratchW_),
+                       (r.position.y - static_cast<float>(by)) / static_cast<float>(scratchH_)};
+    }
+    Batch(scratchTexture_, resampled_.data(), n, list.indices.data() + c.firstIndex, c.indexCount);
+    Flush();
+    return true;
+}
+
+// SDL's software renderer puts a triangle's corners on whole pixels, too coarse for an edge that
+// fades over one pixel. A smoothed shape is drawn four times larger into a scratch texture and
+// copied down, filtered, to its place. False when the shape is too large to be worth it.
+bool RenderDevice::Supersampled(const DrawCommand& c, const DrawList& list) {
+    const SDL_Vertex* v = list.vertices.data() + c.firstVertex;
+    const size_t n = c.vertexCount;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    PixelBox box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
+                 static_cast<int>(std::ceil(y1))};
+    if (c.clipped) box = box.Intersect(c.clip);
+    if (box.empty()) return true;
+    constexpr int k = 4;
+    const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+    if (bw * k > 2048 || bh * k > 2048) return false;
+    if (!superTexture_ || superW_ < bw * k || superH_ < bh * k) {
+        if (superTexture_) SDL_DestroyTexture(superTexture_);
+        superW_ = std::max(superW_, bw * k);
+        superH_ = std::max(superH_, bh * k);
+        superTexture_ = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, superW_, superH_);
+        if (!superTexture_) return false;
+    }
+    Flush();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, superTexture_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    resampled_.assign(v, v + n);
+    for (SDL_Vertex& r : resampled_)
+        r.position = {std::floor((r.position.x - static_cast<float>(box.x0)) * k + 0.5f),
+                      std::floor((r.position.y - static_cast<float>(box.y0)) * k + 0.5f)};
+    // The triangles meet edge to edge: written as they are, colour and alpha, into the clear scratch.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, resampled_.data(), static_cast<int>(n), list.indices.data() + c.firstIndex,
+                       static_cast<int>(c.indexCount));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    clipKnown_ = false;
+    ApplyClip(c);
+    const SDL_Rect src{0, 0, bw * k, bh * k};
+    const SDL_FRect dst{static_cast<float>(box.x0), static_cast<float>(box.y0), static_cast<float>(bw), static_cast<float>(bh)};
+    SDL_RenderCopyF(renderer_, superTexture_, &src, &dst);
+    ++geometryCalls_;
+    return true;
+}
+
+void RenderDevice::Batch(SDL_Texture* texture, const SDL_Vertex* vertices, size_t vertexCount, const int* indices,
+                         size_t indexCount) {
+    if (texture != batchTexture_) Flush();
+    batchTexture_ = texture;
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
+    // SDL's software renderer cuts corners to whole pixels; rounding them keeps shapes within
+    // half a pixel of their place.
+    if (software_)
+        for (auto it = batchVertices_.begin() + base; it != batchVertices_.end(); ++it)
+            it->position = {std::floor(it->position.x + 0.5f), std::floor(it->position.y + 0.5f)};
+    for (size_t i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void RenderDevice::Flush() {
+    if (!batchIndices_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        ++geometryCalls_;
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+}
+
+}  // namespace engine
