@@ -142,6 +142,8 @@ bool DebugOptions::Invoke(const std::string& category, const std::string& name) 
     return false;
 }
 
+void DebugOptions::Install() { EnsureSystem(); }
+
 bool DebugOptions::IsPanelOpen() { return S().open; }
 
 void DebugOptions::SetPanelOpen(bool open) {

@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/sdk/DebugOptions.h"
 
 namespace engine {
 
@@ -380,6 +381,8 @@ bool HasEnv(const char* name) {
 // The frames of a run: input, a step of the game, a drawing when the picture changed, pacing.
 void RunFrames(Window& window) {
     Debug::Log("Renderer: " + window.description());
+    // The debug panel answers F1 from the first frame, before any option is registered.
+    DebugOptions::Install();
     EventPump events(window);
     FramePacer pacer;
     double last = Now();
