@@ -223,6 +223,18 @@ void EventSystem::ProcessFrame() {
 }
 
 void EventSystem::Process() {
+    // A handler may switch the event system off while it works on a pointer (a button that puts
+    // up an overlay): the pointers' data is then dropped once the frame's work is done, not
+    // under the feet of the code still using it.
+    struct Processing {
+        EventSystem& es;
+        explicit Processing(EventSystem& e) : es(e) { es.processing_ = true; }
+        ~Processing() {
+            es.processing_ = false;
+            if (es.releasePending_) es.pointers_.clear();
+            es.releasePending_ = false;
+        }
+    } processing(*this);
     // Fingers when there are any, the mouse otherwise; a front end that reports a mouse click
     // as a finger too is seen once.
     const int touches = Input::touchCount();
@@ -239,6 +251,7 @@ void EventSystem::Process() {
                 it->second.position = t.position;
             }
             ProcessPointer(it->second, t.position, pressed, released, released);
+            if (releasePending_) return;
             if (released) pointers_.erase(t.fingerId);
         }
         return;
@@ -265,8 +278,11 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool 
 
     if (pressed) ProcessMove(data, over);
     ProcessPress(data, pressed, released, over);
+    // Input was switched off by a handler: the gesture has been ended quietly.
+    if (releasePending_) return;
     ProcessMove(data, over);
     if (!released) ProcessDrag(data);
+    if (releasePending_) return;
     if (data.IsScrolling() && over) {
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(data); });
     }
@@ -376,7 +392,8 @@ void EventSystem::ReleaseAll() {
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         ProcessMove(data, nullptr);
     }
-    pointers_.clear();
+    if (processing_) releasePending_ = true;
+    else pointers_.clear();
 }
 
 }  // namespace engine

@@ -58,6 +58,8 @@ private:
     void ReleaseAll();
 
     std::map<int, PointerEventData> pointers_;
+    bool processing_ = false;      // inside Process
+    bool releasePending_ = false;  // switched off meanwhile: pointers_ is cleared when Process ends
 };
 
 }  // namespace engine
