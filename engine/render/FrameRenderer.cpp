@@ -25,9 +25,11 @@ struct RendererState {
     int nextOverlayId = 1;
 };
 
+// Never destroyed: overlays are removed by objects that statics of their own may destroy at
+// the program's end, after this one.
 RendererState& S() {
-    static RendererState s;
-    return s;
+    static auto* s = new RendererState();
+    return *s;
 }
 
 // The passes and drawables belong to the run; tests start each case without them.

@@ -30,9 +30,11 @@ struct BlockState {
     uint64_t generation = 0;
 };
 
+// Never destroyed: the stand-ins that block live in statics of their own, which the program's
+// end may destroy after this one.
 BlockState& B() {
-    static BlockState b;
-    return b;
+    static auto* b = new BlockState();
+    return *b;
 }
 
 // Keeps the UI's event system off while anything blocks. It comes back only once the pointer is
@@ -73,6 +75,8 @@ void BlockUiInput(const void* owner, bool block) {
     if (!block && it != list.end()) list.erase(it);
     Enforce();
 }
+
+void ReleaseUiInput(const void* owner) { std::erase(B().blockers, owner); }
 
 bool IsUiInputBlocked() { return !B().blockers.empty(); }
 

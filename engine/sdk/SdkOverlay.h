@@ -24,6 +24,9 @@ private:
 
 // While any owner blocks, the UI event system gets no pointer input.
 void BlockUiInput(const void* owner, bool block);
+// For destructors: the owner blocks no more, and the next frame gives the UI its input back.
+// Safe at the program's end, when the input and UI modules may be gone already.
+void ReleaseUiInput(const void* owner);
 bool IsUiInputBlocked();
 
 // Draw orders of the overlays: the debug panel over the advertisement over the banner.

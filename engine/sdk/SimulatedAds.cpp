@@ -31,8 +31,9 @@ std::optional<AdFill> ParseAdFill(std::string_view text) {
 SimulatedAdsProvider::SimulatedAdsProvider(AdFill fill, AdPresentation presentation)
     : fill_(fill), presentation_(presentation) {}
 
+// The provider may be destroyed at the program's end, after the modules it talks to.
 SimulatedAdsProvider::~SimulatedAdsProvider() {
-    sdk_detail::BlockUiInput(this, false);
+    sdk_detail::ReleaseUiInput(this);
     overlay_.Remove();
 }
 
