@@ -29,9 +29,11 @@ void BlockUiInput(const void* owner, bool block);
 void ReleaseUiInput(const void* owner);
 bool IsUiInputBlocked();
 
-// Draw orders of the overlays: the debug panel over the advertisement over the banner.
+// Draw orders of the overlays: the debug panel over the device's message box over the
+// advertisement over the banner.
 constexpr int BannerOverlayOrder = 900;
 constexpr int AdOverlayOrder = 1000;
+constexpr int DialogOverlayOrder = 1050;
 constexpr int DebugPanelOverlayOrder = 1100;
 
 }  // namespace sdk_detail
