@@ -345,6 +345,21 @@ TEST(PainterTexture, TintAndGrayscale) {
     EXPECT_EQ(Channel(g, 16), Channel(g, 8));
     EXPECT_NEAR(Channel(g, 24), 0.299 * 255 + 0.587 * 128, 3);
 
+    // A picture of many colours turns grey texel by texel (its grey copy), keeping its alpha.
+    auto two = Texture::Create(2, 1);
+    two->pixels[0] = 0xFF8000FF;
+    two->pixels[1] = 0x2060E080;
+    Painter r(2, 1);
+    r.Clear(Color::black());
+    r.DrawTexture(*two, Rect(0, 0, 2, 1), Quad::FromRect(Rect(0, 0, 2, 1)), Color::white(), engine::PaintMode::Grayscale);
+    for (int x = 0; x < 2; ++x) {
+        const uint32_t px = At(r, x, 0);
+        EXPECT_EQ(Channel(px, 24), Channel(px, 16)) << x;
+        EXPECT_EQ(Channel(px, 16), Channel(px, 8)) << x;
+    }
+    EXPECT_NEAR(Channel(At(r, 0, 0), 24), 0.299 * 255 + 0.587 * 128, 3);
+    EXPECT_NEAR(Channel(At(r, 1, 0), 24), (0.299 * 32 + 0.587 * 96 + 0.114 * 224) * 128 / 255, 3);  // half see-through
+
     // The tint's alpha fades the texture.
     Painter q(1, 1);
     q.Clear(Color::black());
