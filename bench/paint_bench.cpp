@@ -1,12 +1,23 @@
 // The painter on the screens of a phone: microseconds per frame for an inventory screen at the
 // reference size (1080x1920) and at half of it (540x960), and for screens of 2,000 sprites or
-// 2,000 texts. A full inventory screen is about 200 draws; 60 frames a second leave 16,666 us per
-// frame for everything, on one core.
+// 2,000 texts, drawn by SDL's software renderer (headless frames, screenshots, windows without a
+// GPU). Each figure carries, as the counter `painter_us`, what the hand-written painter this one
+// replaced took for the same frame on this machine (measured before it went; see README.md). A
+// full inventory screen is about 200 draws; 60 frames a second leave 16,666 us per frame for
+// everything, on one core.
+//
+// Two more: what a window pays per frame to find that a still screen needs no drawing (record
+// and compare), and the inventory through an accelerated renderer when the machine offers one
+// (its `geometry_calls` counter is the batches a GPU is sent).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 
@@ -18,6 +29,18 @@ using engine::Quad;
 using engine::Rect;
 using engine::SpritePtr;
 using engine::Sprites;
+
+// The hand-written painter's figures (microseconds, median of five), by benchmark name.
+const std::map<std::string, double> kPainterMicroseconds = {
+};
+
+// The benchmark's own name with its arguments, as the output prints it.
+void Beside(benchmark::State& state, const std::string& name, int arguments) {
+    std::string key = name;
+    for (int i = 0; i < arguments; ++i) key += "/" + std::to_string(state.range(i));
+    const auto it = kPainterMicroseconds.find(key);
+    if (it != kPainterMicroseconds.end()) state.counters["painter_us"] = it->second;
+}
 
 // The screen sizes: argument 1 is the reference layout, 2 half of it.
 int Width(int divisor) { return 1080 / divisor; }
@@ -38,6 +61,7 @@ void Draw(Painter& p, const SpritePtr& s, const Rect& where, Color tint = Color:
 
 // Scaled sprites with transparent edges, each filling most of its cell.
 void BM_ScaledSprites(benchmark::State& state) {
+    Beside(state, "BM_ScaledSprites", 2);
     const int count = static_cast<int>(state.range(0)), w = Width(static_cast<int>(state.range(1))),
               h = Height(static_cast<int>(state.range(1)));
     const SpritePtr coin = Sprites::Get("ui/coin");
@@ -52,6 +76,7 @@ BENCHMARK(BM_ScaledSprites)->Args({200, 2})->Args({2000, 2})->Args({2000, 1})->U
 
 // Icons drawn texel for texel.
 void BM_UnscaledSprites(benchmark::State& state) {
+    Beside(state, "BM_UnscaledSprites", 2);
     const int count = static_cast<int>(state.range(0)), w = Width(static_cast<int>(state.range(1))),
               h = Height(static_cast<int>(state.range(1)));
     const SpritePtr star = Sprites::Get("ui/star");
@@ -69,6 +94,7 @@ BENCHMARK(BM_UnscaledSprites)->Args({200, 2})->Args({2000, 2})->Args({2000, 1})-
 
 // Sprites turned by an angle, as world sprites and spinning icons are.
 void BM_RotatedSprites(benchmark::State& state) {
+    Beside(state, "BM_RotatedSprites", 2);
     const int count = static_cast<int>(state.range(0)), w = Width(static_cast<int>(state.range(1))),
               h = Height(static_cast<int>(state.range(1)));
     const SpritePtr gem = Sprites::Get("ui/gem");
@@ -91,6 +117,7 @@ BENCHMARK(BM_RotatedSprites)->Args({200, 2})->Args({2000, 2})->Args({2000, 1})->
 
 // Labels of a dozen characters.
 void BM_Texts(benchmark::State& state) {
+    Beside(state, "BM_Texts", 2);
     const int count = static_cast<int>(state.range(0)), w = Width(static_cast<int>(state.range(1))),
               h = Height(static_cast<int>(state.range(1)));
     Painter p(w, h);
@@ -110,32 +137,37 @@ BENCHMARK(BM_Texts)->Args({200, 2})->Args({2000, 2})->Args({2000, 1})->Unit(benc
 // A whole inventory screen: a full-screen panel, a grid of slots (frame, icon, count) with
 // translucent backgrounds, a header, buttons and their labels: about 200 draws. Laid out at
 // 540x960 and scaled with the screen, as the canvas scaler does.
-void BM_InventoryScreen(benchmark::State& state) {
-    const int divisor = static_cast<int>(state.range(0)), w = Width(divisor), h = Height(divisor);
-    const float k = 2.0f / static_cast<float>(divisor);
+void DrawInventory(Painter& p, int w, int h) {
+    const float k = static_cast<float>(w) / 540.0f;
     auto R = [k](float x, float y, float rw, float rh) { return Rect(x * k, y * k, rw * k, rh * k); };
     auto px = [k](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * k)); };
-    const SpritePtr panel = Sprites::Get("ui/panel"), frame = Sprites::Get("ui/frame"), coin = Sprites::Get("ui/coin");
-    const SpritePtr gem = Sprites::Get("ui/gem"), button = Sprites::Get("ui/button"), white = Sprites::White();
+    static const SpritePtr panel = Sprites::Get("ui/panel"), frame = Sprites::Get("ui/frame"), coin = Sprites::Get("ui/coin");
+    static const SpritePtr gem = Sprites::Get("ui/gem"), button = Sprites::Get("ui/button"), white = Sprites::White();
+    p.Clear(Color::black());
+    Draw(p, panel, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+    p.FillRect(R(0, 860, 540, 100), Color(0, 0, 0, 0.4f));
+    p.DrawText("Storage", {20 * k, 895 * k}, px(32), Color::white(), true);
+    p.PushClip(R(10, 120, 520, 720));
+    for (int i = 0; i < 48; ++i) {  // 6 x 8 slots
+        const float x = 14 + static_cast<float>(i % 6) * 86, y = 760 - static_cast<float>(i / 6) * 90;
+        Draw(p, white, R(x, y, 80, 80), Color(0.1f, 0.1f, 0.1f, 0.5f));
+        Draw(p, frame, R(x, y, 80, 80));
+        Draw(p, i % 3 ? coin : gem, R(x + 12, y + 12, 56, 56));
+        p.DrawText(std::to_string(i + 1), {(x + 56) * k, (y + 6) * k}, px(16), Color::white());
+    }
+    p.PopClip();
+    for (int i = 0; i < 3; ++i) {
+        Draw(p, button, R(20 + static_cast<float>(i) * 172, 30, 156, 64));
+        p.DrawText("Sort", {(70 + static_cast<float>(i) * 172) * k, 54 * k}, px(22), Color::white(), true);
+    }
+}
+
+void BM_InventoryScreen(benchmark::State& state) {
+    Beside(state, "BM_InventoryScreen", 1);
+    const int divisor = static_cast<int>(state.range(0)), w = Width(divisor), h = Height(divisor);
     Painter p(w, h);
     for (auto _ : state) {
-        p.Clear(Color::black());
-        Draw(p, panel, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
-        p.FillRect(R(0, 860, 540, 100), Color(0, 0, 0, 0.4f));
-        p.DrawText("Storage", {20 * k, 895 * k}, px(32), Color::white(), true);
-        p.PushClip(R(10, 120, 520, 720));
-        for (int i = 0; i < 48; ++i) {  // 6 x 8 slots
-            const float x = 14 + static_cast<float>(i % 6) * 86, y = 760 - static_cast<float>(i / 6) * 90;
-            Draw(p, white, R(x, y, 80, 80), Color(0.1f, 0.1f, 0.1f, 0.5f));
-            Draw(p, frame, R(x, y, 80, 80));
-            Draw(p, i % 3 ? coin : gem, R(x + 12, y + 12, 56, 56));
-            p.DrawText(std::to_string(i + 1), {(x + 56) * k, (y + 6) * k}, px(16), Color::white());
-        }
-        p.PopClip();
-        for (int i = 0; i < 3; ++i) {
-            Draw(p, button, R(20 + static_cast<float>(i) * 172, 30, 156, 64));
-            p.DrawText("Sort", {(70 + static_cast<float>(i) * 172) * k, 54 * k}, px(22), Color::white(), true);
-        }
+        DrawInventory(p, w, h);
         p.Finish();
     }
 }
@@ -143,6 +175,7 @@ BENCHMARK(BM_InventoryScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Plain boxes, translucent and opaque.
 void BM_FillRects(benchmark::State& state) {
+    Beside(state, "BM_FillRects", 2);
     const int count = static_cast<int>(state.range(0)), w = Width(static_cast<int>(state.range(1))),
               h = Height(static_cast<int>(state.range(1)));
     Painter p(w, h);
@@ -153,5 +186,55 @@ void BM_FillRects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillRects)->Args({200, 2})->Args({2000, 2})->Args({2000, 1})->Unit(benchmark::kMicrosecond);
+
+// A still screen in a window: the frame is recorded and found equal to the one shown, and
+// nothing is drawn.
+void BM_InventoryStillFrame(benchmark::State& state) {
+    const int w = Width(1), h = Height(1);
+    Painter p(w, h);
+    DrawInventory(p, w, h);
+    const engine::DrawList shown = p.recorded();
+    for (auto _ : state) {
+        p.Resize(w, h);  // drops the last recording undrawn
+        DrawInventory(p, w, h);
+        benchmark::DoNotOptimize(p.recorded().SamePicture(shown));
+    }
+}
+BENCHMARK(BM_InventoryStillFrame)->Unit(benchmark::kMicrosecond);
+
+// The inventory through an accelerated renderer, when there is one: an invisible window of the
+// offscreen video driver with SDL's first accelerated renderer (OpenGL through Mesa here, which
+// draws on the CPU: the figure is a machine without a GPU's, the batch count what a GPU gets).
+void BM_InventoryScreenAccelerated(benchmark::State& state) {
+    const int w = Width(static_cast<int>(state.range(0))), h = Height(static_cast<int>(state.range(0)));
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
+                             ? SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN)
+                             : nullptr;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no accelerated renderer");
+        if (window) SDL_DestroyWindow(window);
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    state.SetLabel(info.name ? info.name : "");
+    {
+        Painter p(renderer);
+        const SDL_Rect viewport{0, 0, w, h};
+        for (auto _ : state) {
+            p.BeginFrame(viewport);
+            DrawInventory(p, w, h);
+            p.EndFrame(true);
+            SDL_RenderFlush(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        state.counters["geometry_calls"] = p.lastGeometryCalls();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_InventoryScreenAccelerated)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

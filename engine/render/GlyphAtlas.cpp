@@ -18,8 +18,8 @@ int PowerOfTwoAtLeast(int v) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int lineHeight) {
-    // About fifty glyphs a row: one page holds the letters of a size that a game shows.
-    pageWidth_ = std::clamp(PowerOfTwoAtLeast(std::max(1, lineHeight) * 16), 256, 2048);
+    // A few dozen glyphs a row: one page holds the letters of a size that a game shows.
+    pageWidth_ = std::clamp(PowerOfTwoAtLeast(std::max(1, lineHeight) * 8), 256, 2048);
     maxPageHeight_ = pageWidth_;
 }
 
@@ -27,6 +27,7 @@ GlyphAtlas::Page& GlyphAtlas::NewPage(int firstHeight) {
     Page page;
     auto texture = Texture::Create(pageWidth_, std::min(maxPageHeight_, PowerOfTwoAtLeast(firstHeight + kGap)), 0x00FFFFFFu);
     texture->name = "glyph atlas";
+    texture->capacityHeight = maxPageHeight_;
     page.texture = std::move(texture);
     pages_.push_back(std::move(page));
     return pages_.back();

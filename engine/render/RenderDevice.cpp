@@ -90,13 +90,15 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) : rende
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::string(info.name) == "software");
+    if (!software_) atlas_ = std::make_unique<TextureAtlas>(renderer_);
     Texture::AddForgetListener(this, &RenderDevice::Forget);
 }
 
 RenderDevice::~RenderDevice() {
     Texture::RemoveForgetListener(this);
     ForgetTextures();
-    if (scratchTexture_) SDL_DestroyTexture(scratchTexture_);
+    atlas_.reset();
+    if (resampleTexture_) SDL_DestroyTexture(resampleTexture_);
     if (superTexture_) SDL_DestroyTexture(superTexture_);
     if (surface_) {
         SDL_DestroyRenderer(renderer_);
@@ -104,14 +106,24 @@ RenderDevice::~RenderDevice() {
     }
 }
 
+// --- uploaded textures ---------------------------------------------------------------------------
+
+void RenderDevice::Drop(Place& place) {
+    if (place.texture && place.texture == batchTexture_) Flush();
+    if (place.atlas) {
+        if (atlas_) atlas_->Release(place.region);
+    } else if (place.texture) {
+        SDL_DestroyTexture(place.texture);
+    }
+    place = Place{};
+}
+
 void RenderDevice::Forget(void* device, uint64_t id) {
     auto* self = static_cast<RenderDevice*>(device);
     auto it = self->cache_.find(id);
     if (it == self->cache_.end()) return;
-    if (self->batchTexture_ && (self->batchTexture_ == it->second.texture || self->batchTexture_ == it->second.grey))
-        self->Flush();
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+    self->Drop(it->second.normal);
+    self->Drop(it->second.grey);
     self->cache_.erase(it);
 }
 
@@ -120,82 +132,100 @@ void RenderDevice::ForgetTextures() {
     batchIndices_.clear();
     batchTexture_ = nullptr;
     for (auto& [id, u] : cache_) {
-        if (u.texture) SDL_DestroyTexture(u.texture);
-        if (u.grey) SDL_DestroyTexture(u.grey);
+        Drop(u.normal);
+        Drop(u.grey);
     }
     cache_.clear();
+    if (atlas_) atlas_ = std::make_unique<TextureAtlas>(renderer_);
 }
 
-RenderDevice::Uploaded* RenderDevice::Upload(const Texture& texture, uint64_t revision) {
+RenderDevice::Place* RenderDevice::Upload(const Texture& texture, bool grey) {
+    if (texture.renderTarget) return Target(texture);
     Uploaded& u = cache_[texture.id];
-    if (texture.renderTarget) return Target(texture) ? &u : nullptr;
-    if (u.texture && u.revision == revision && u.width == texture.width && u.height == texture.height) return &u;
+    Place& p = grey ? u.grey : u.normal;
+    if (p.texture && p.revision == texture.revision && p.width == texture.width && p.height == texture.height) return &p;
     const size_t n = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
     if (n == 0 || texture.pixels.size() < n) return nullptr;
-    if (!u.texture || u.width != texture.width || u.height != texture.height) {
-        if (u.texture) SDL_DestroyTexture(u.texture);
-        if (u.grey) SDL_DestroyTexture(u.grey);
-        u = Uploaded{};
-        u.texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
-        if (!u.texture) return nullptr;
-        u.width = texture.width;
-        u.height = texture.height;
-    }
-    scratch_.resize(n);
-    std::transform(texture.pixels.begin(), texture.pixels.begin() + static_cast<std::ptrdiff_t>(n), scratch_.begin(), ToArgb);
-    BleedIntoClear(scratch_, texture.width, texture.height);
-    SDL_UpdateTexture(u.texture, nullptr, scratch_.data(), texture.width * 4);
-    u.revision = revision;
-    return &u;
+    argb_.resize(n);
+    std::transform(texture.pixels.begin(), texture.pixels.begin() + static_cast<std::ptrdiff_t>(n), argb_.begin(),
+                   grey ? GreyArgb : ToArgb);
+    BleedIntoClear(argb_, texture.width, texture.height);
+    if (!Store(p, texture)) return nullptr;
+    p.revision = texture.revision;
+    p.width = texture.width;
+    p.height = texture.height;
+    return &p;
 }
 
-SDL_Texture* RenderDevice::Pick(Uploaded& u, const Texture& texture, bool grey) {
-    if (!grey || u.target) return u.texture;
-    if (!u.grey) u.grey = MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, u.width, u.height);
-    if (!u.grey) return u.texture;
-    if (u.greyRevision != u.revision) {
-        const size_t n = static_cast<size_t>(u.width) * static_cast<size_t>(u.height);
-        scratch_.resize(n);
-        std::transform(texture.pixels.begin(), texture.pixels.begin() + static_cast<std::ptrdiff_t>(n), scratch_.begin(), GreyArgb);
-        BleedIntoClear(scratch_, u.width, u.height);
-        SDL_UpdateTexture(u.grey, nullptr, scratch_.data(), u.width * 4);
-        u.greyRevision = u.revision;
+// Puts argb_ where the copy lives: a region of an atlas page, kept for a texture that grows
+// (a glyph page) as large as it may become, or a texture of its own.
+bool RenderDevice::Store(Place& p, const Texture& texture) {
+    const int w = texture.width, h = texture.height;
+    if (atlas_) {
+        const int capacity = std::max(h, texture.capacityHeight);
+        if (!(p.atlas && p.region.width >= w && p.region.height >= h)) {
+            Drop(p);
+            TextureAtlas::Region r;
+            if (atlas_->Reserve(w, capacity, &r)) {
+                p.atlas = true;
+                p.region = r;
+                p.texture = r.page;
+                p.x = r.x;
+                p.y = r.y;
+                p.textureW = p.textureH = atlas_->pageSize();
+            }
+        }
+        if (p.atlas) {
+            atlas_->Write(p.region, argb_.data(), w, h);
+            return true;
+        }
     }
-    return u.grey;
+    if (!p.texture || p.atlas || p.textureW != w || p.textureH != h) {
+        Drop(p);
+        p.texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!p.texture) return false;
+        p.textureW = w;
+        p.textureH = h;
+    }
+    SDL_UpdateTexture(p.texture, nullptr, argb_.data(), w * 4);
+    return true;
 }
 
-SDL_Texture* RenderDevice::Target(const Texture& t) {
+RenderDevice::Place* RenderDevice::Target(const Texture& t) {
     Uploaded& u = cache_[t.id];
-    if (u.texture && u.target && u.width == t.width && u.height == t.height) return u.texture;
-    if (u.texture) SDL_DestroyTexture(u.texture);
-    if (u.grey) SDL_DestroyTexture(u.grey);
-    u = Uploaded{};
     u.target = true;
-    u.width = std::max(1, t.width);
-    u.height = std::max(1, t.height);
-    u.texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, u.width, u.height);
-    if (u.texture) {
-        // Nothing drawn yet is see-through.
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, u.texture);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderTarget(renderer_, previous);
-        clipKnown_ = false;
-    }
-    return u.texture;
+    Place& p = u.normal;
+    const int w = std::max(1, t.width), h = std::max(1, t.height);
+    if (p.texture && p.textureW == w && p.textureH == h) return &p;
+    Drop(p);
+    p.texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!p.texture) return nullptr;
+    p.textureW = p.width = w;
+    p.textureH = p.height = h;
+    // Nothing drawn yet is see-through.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, p.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    clipKnown_ = false;
+    return &p;
 }
 
-void RenderDevice::SetModulation(Uploaded& u, bool grey, Rgba8 color) {
-    SDL_Texture* t = grey && u.grey ? u.grey : u.texture;
-    Rgba8& current = grey && u.grey ? u.greyMod : u.mod;
-    if (current == color) return;
+void RenderDevice::SetModulation(Place& p, Rgba8 color) {
+    if (p.atlas || p.mod == color) return;
     // A texture's modulation is read when its commands run, so what is batched goes out first.
-    if (t == batchTexture_) Flush();
-    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t, color.a);
-    current = color;
+    if (p.texture == batchTexture_) Flush();
+    SDL_SetTextureColorMod(p.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(p.texture, color.a);
+    p.mod = color;
 }
+
+SDL_FPoint RenderDevice::Uv(const Place& p, float x, float y) const {
+    return {(static_cast<float>(p.x) + x) / static_cast<float>(p.textureW), (static_cast<float>(p.y) + y) / static_cast<float>(p.textureH)};
+}
+
+// --- replay --------------------------------------------------------------------------------------
 
 void RenderDevice::Replay(const DrawList& list, const SDL_Rect* viewport) {
     geometryCalls_ = 0;
@@ -211,7 +241,7 @@ void RenderDevice::Replay(const DrawList& list, const SDL_Rect* viewport) {
         case DrawCommand::Kind::Triangles: Triangles(c, list); break;
         case DrawCommand::Kind::BeginTarget:
             Flush();
-            if (SDL_Texture* t = c.texture ? Target(*c.texture) : nullptr) SDL_SetRenderTarget(renderer_, t);
+            if (const Place* t = c.texture ? Target(*c.texture) : nullptr) SDL_SetRenderTarget(renderer_, t->texture);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             clipKnown_ = false;
             break;
@@ -269,8 +299,6 @@ void RenderDevice::Clear(const DrawCommand& c) {
 
 void RenderDevice::Fill(const DrawCommand& c) {
     ApplyClip(c);
-    const auto x0 = static_cast<float>(c.box.x0), y0 = static_cast<float>(c.box.y0);
-    const auto x1 = static_cast<float>(c.box.x1), y1 = static_cast<float>(c.box.y1);
     if (software_) {
         Flush();
         const SDL_Rect r{c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0};
@@ -278,38 +306,47 @@ void RenderDevice::Fill(const DrawCommand& c) {
         SDL_RenderFillRect(renderer_, &r);
         return;
     }
-    const SDL_Vertex v[4] = {Vertex(x0, y1, c.color, 0, 0), Vertex(x0, y0, c.color, 0, 0), Vertex(x1, y0, c.color, 0, 0),
-                             Vertex(x1, y1, c.color, 0, 0)};
+    const auto x0 = static_cast<float>(c.box.x0), y0 = static_cast<float>(c.box.y0);
+    const auto x1 = static_cast<float>(c.box.x1), y1 = static_cast<float>(c.box.y1);
+    SDL_Texture* page = FillPage();
+    const SDL_FPoint w = page ? atlas_->White(page) : SDL_FPoint{0, 0};
+    const SDL_Vertex v[4] = {Vertex(x0, y1, c.color, w.x, w.y), Vertex(x0, y0, c.color, w.x, w.y),
+                             Vertex(x1, y0, c.color, w.x, w.y), Vertex(x1, y1, c.color, w.x, w.y)};
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
-    Batch(nullptr, v, 4, quad, 6);
+    Batch(page, v, 4, quad, 6);
+}
+
+// Plain colour on an accelerated renderer comes from the white patch of the page being batched,
+// so fills between pictures do not break the batch.
+SDL_Texture* RenderDevice::FillPage() {
+    if (!atlas_) return nullptr;
+    if (batchTexture_ && batchOnAtlas_) return batchTexture_;
+    return atlas_->firstPage();
 }
 
 void RenderDevice::Quad(const DrawCommand& c) {
     ApplyClip(c);
-    Uploaded* u = Upload(*c.texture, c.texture->revision);
-    if (!u) return;
-    SDL_Texture* texture = Pick(*u, *c.texture, c.grey);
-    if (!texture) return;
-    if (software_ && CopyRectangle(c, *u, texture, c.color)) return;
-    SetModulation(*u, c.grey, kWhite);
-    const float tw = static_cast<float>(u->width), th = static_cast<float>(u->height);
-    const float s0 = c.src[0] / tw, s1 = (c.src[0] + c.src[2]) / tw;
-    const float t0 = c.src[1] / th, t1 = (c.src[1] + c.src[3]) / th;
+    Place* p = Upload(*c.texture, c.grey);
+    if (!p || !p->texture) return;
+    if (software_ && CopyRectangle(c, *p, c.color)) return;
+    SetModulation(*p, kWhite);
+    const float sx0 = c.src[0], sx1 = c.src[0] + c.src[2], sy0 = c.src[1], sy1 = c.src[1] + c.src[3];
+    const SDL_FPoint bl = Uv(*p, sx0, sy1), tl = Uv(*p, sx0, sy0), tr = Uv(*p, sx1, sy0), br = Uv(*p, sx1, sy1);
     const float* q = c.quad;
-    const SDL_Vertex v[5] = {Vertex(q[0], q[1], c.color, s0, t1), Vertex(q[2], q[3], c.color, s0, t0),
-                             Vertex(q[4], q[5], c.color, s1, t0), Vertex(q[6], q[7], c.color, s1, t1),
-                             Vertex((q[0] + q[4]) * 0.5f, (q[1] + q[5]) * 0.5f, c.color, (s0 + s1) * 0.5f, (t0 + t1) * 0.5f)};
+    const SDL_Vertex v[5] = {Vertex(q[0], q[1], c.color, bl.x, bl.y), Vertex(q[2], q[3], c.color, tl.x, tl.y),
+                             Vertex(q[4], q[5], c.color, tr.x, tr.y), Vertex(q[6], q[7], c.color, br.x, br.y),
+                             Vertex((q[0] + q[4]) * 0.5f, (q[1] + q[5]) * 0.5f, c.color, (bl.x + tr.x) * 0.5f, (bl.y + tr.y) * 0.5f)};
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
     // SDL's software renderer takes two triangles that make a box for a copy, and gets turned
     // ones wrong; four about the centre it draws as triangles.
     static const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    if (software_) Batch(texture, v, 5, fan, 12);
-    else Batch(texture, v, 4, quad, 6);
+    if (software_) Batch(p->texture, v, 5, fan, 12);
+    else Batch(p->texture, v, 4, quad, 6);
 }
 
 // A quad that is a rectangle on screen (turned and mirrored or not) from whole texels goes out as
 // a copy, which SDL's software renderer filters; false for anything else.
-bool RenderDevice::CopyRectangle(const DrawCommand& c, Uploaded& u, SDL_Texture* texture, Rgba8 color) {
+bool RenderDevice::CopyRectangle(const DrawCommand& c, Place& p, Rgba8 color) {
     const float* q = c.quad;
     const SDL_FPoint p0{q[0], q[1]}, p1{q[2], q[3]}, p2{q[4], q[5]}, p3{q[6], q[7]};
     const SDL_FPoint across{p3.x - p0.x, p3.y - p0.y}, down{p0.x - p1.x, p0.y - p1.y};
@@ -337,16 +374,17 @@ bool RenderDevice::CopyRectangle(const DrawCommand& c, Uploaded& u, SDL_Texture*
     const bool whole = std::fabs(sx0 - c.src[0]) < 1e-3f && std::fabs(sy0 - c.src[1]) < 1e-3f &&
                        std::fabs(sx1 - c.src[0] - c.src[2]) < 1e-3f && std::fabs(sy1 - c.src[1] - c.src[3]) < 1e-3f;
     if (!whole && !upright) return false;
-    const SDL_Rect src{static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx1 - sx0), static_cast<int>(sy1 - sy0)};
+    const SDL_Rect src{p.x + static_cast<int>(sx0), p.y + static_cast<int>(sy0), static_cast<int>(sx1 - sx0),
+                       static_cast<int>(sy1 - sy0)};
     if (src.w <= 0 || src.h <= 0) return true;
 
     Flush();
-    SetModulation(u, c.grey, color);
+    SetModulation(p, color);
     // SDL's software renderer cuts a copy's box to whole pixels; rounding keeps it within half of one.
     const float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
     SDL_FRect dst{std::round(cx - w * 0.5f), std::round(cy - h * 0.5f), std::round(w), std::round(h)};
     if (!upright) {
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         return true;
     }
     if (!whole) {
@@ -363,7 +401,7 @@ bool RenderDevice::CopyRectangle(const DrawCommand& c, Uploaded& u, SDL_Texture*
         const float left = cx - w * 0.5f - (c.src[0] - sx0) * kx, top = cy - h * 0.5f - (c.src[1] - sy0) * ky;
         dst = {std::round(left), std::round(top), std::round((sx1 - sx0) * kx), std::round((sy1 - sy0) * ky)};
     }
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
     return true;
 }
 
@@ -371,27 +409,41 @@ void RenderDevice::Triangles(const DrawCommand& c, const DrawList& list) {
     if (c.vertexCount == 0 || c.indexCount == 0) return;
     if (c.firstVertex + c.vertexCount > list.vertices.size() || c.firstIndex + c.indexCount > list.indices.size()) return;
     ApplyClip(c);
-    if (software_ && c.smooth && !c.texture && Supersampled(c, list)) return;
-    SDL_Texture* texture = nullptr;
-    if (c.texture) {
-        Uploaded* u = Upload(*c.texture, c.texture->revision);
-        if (!u) return;
-        texture = Pick(*u, *c.texture, c.grey);
-        if (!texture) return;
-        SetModulation(*u, c.grey, kWhite);
-        if (software_ && Resampled(c, list, *u, texture)) return;
+    const SDL_Vertex* v = list.vertices.data() + c.firstVertex;
+    const int* indices = list.indices.data() + c.firstIndex;
+    if (!c.texture) {
+        if (software_) {
+            if (c.smooth && Supersampled(c, list)) return;
+            Batch(nullptr, v, c.vertexCount, indices, c.indexCount);
+            return;
+        }
+        // Plain colour from the white patch of the page being batched.
+        SDL_Texture* page = FillPage();
+        const SDL_FPoint w = page ? atlas_->White(page) : SDL_FPoint{0, 0};
+        moved_.assign(v, v + c.vertexCount);
+        for (SDL_Vertex& m : moved_) m.tex_coord = w;
+        Batch(page, moved_.data(), moved_.size(), indices, c.indexCount);
+        return;
     }
-    Batch(texture, list.vertices.data() + c.firstVertex, c.vertexCount, list.indices.data() + c.firstIndex, c.indexCount);
+    Place* p = Upload(*c.texture, c.grey);
+    if (!p || !p->texture) return;
+    SetModulation(*p, kWhite);
+    if (software_ && Resampled(c, list, *p)) return;
+    // Texture coordinates run over the texture; its copy may be a region of a larger one.
+    moved_.assign(v, v + c.vertexCount);
+    for (SDL_Vertex& m : moved_)
+        m.tex_coord = Uv(*p, m.tex_coord.x * static_cast<float>(p->width), m.tex_coord.y * static_cast<float>(p->height));
+    Batch(p->texture, moved_.data(), moved_.size(), indices, c.indexCount);
 }
 
 // SDL's software renderer samples triangles texel by texel, blocky when a picture is scaled. When
 // the triangles show their texture unturned, the part they show is first copied, filtered, into a
 // scratch texture at the size it has on screen, and the triangles then show that one pixel for
 // pixel. False when the texture is turned or sheared on screen.
-bool RenderDevice::Resampled(const DrawCommand& c, const DrawList& list, Uploaded& u, SDL_Texture* texture) {
+bool RenderDevice::Resampled(const DrawCommand& c, const DrawList& list, const Place& p) {
     const SDL_Vertex* v = list.vertices.data() + c.firstVertex;
     const size_t n = c.vertexCount;
-    const float tw = static_cast<float>(u.width), th = static_cast<float>(u.height);
+    const float tw = static_cast<float>(p.width), th = static_cast<float>(p.height);
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     float s0 = v[0].tex_coord.x * tw, s1 = s0, t0 = v[0].tex_coord.y * th, t1 = t0;
     for (size_t i = 1; i < n; ++i) {
@@ -413,36 +465,32 @@ bool RenderDevice::Resampled(const DrawCommand& c, const DrawList& list, Uploade
     }
     const int bx = static_cast<int>(std::floor(x0)), by = static_cast<int>(std::floor(y0));
     const int bw = static_cast<int>(std::ceil(x1)) - bx, bh = static_cast<int>(std::ceil(y1)) - by;
-    if (!scratchTexture_ || scratchW_ < bw || scratchH_ < bh) {
-        if (scratchTexture_) SDL_DestroyTexture(scratchTexture_);
-        scratchW_ = std::max(scratchW_, bw);
-        scratchH_ = std::max(scratchH_, bh);
-        scratchTexture_ = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
-        if (!scratchTexture_) return false;
-    }
+    SDL_Texture* scratch = Scratch(resampleTexture_, resampleW_, resampleH_, bw, bh);
+    if (!scratch) return false;
     Flush();
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, scratchTexture_);
+    SDL_SetRenderTarget(renderer_, scratch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
     // Whole texels over a box a little wider than the shown part.
     const float is0 = std::floor(s0), is1 = std::ceil(s1), it0 = std::floor(t0), it1 = std::ceil(t1);
-    const SDL_Rect src{static_cast<int>(is0), static_cast<int>(it0), static_cast<int>(is1 - is0), static_cast<int>(it1 - it0)};
+    const SDL_Rect src{p.x + static_cast<int>(is0), p.y + static_cast<int>(it0), static_cast<int>(is1 - is0),
+                       static_cast<int>(it1 - it0)};
     const SDL_FRect dst{x0 - static_cast<float>(bx) - (s0 - is0) * kx, y0 - static_cast<float>(by) - (t0 - it0) * ky,
                         (is1 - is0) * kx, (it1 - it0) * ky};
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, target);
     clipKnown_ = false;
     ApplyClip(c);
-    resampled_.assign(v, v + n);
-    for (SDL_Vertex& r : resampled_) {
+    moved_.assign(v, v + n);
+    for (SDL_Vertex& r : moved_) {
         r.position = {std::floor(r.position.x + 0.5f), std::floor(r.position.y + 0.5f)};
-        r.tex_coord = {(r.position.x - static_cast<float>(bx)) / static_cast<float>(scratchW_),
-                       (r.position.y - static_cast<float>(by)) / static_cast<float>(scratchH_)};
+        r.tex_coord = {(r.position.x - static_cast<float>(bx)) / static_cast<float>(resampleW_),
+                       (r.position.y - static_cast<float>(by)) / static_cast<float>(resampleH_)};
     }
-    Batch(scratchTexture_, resampled_.data(), n, list.indices.data() + c.firstIndex, c.indexCount);
+    Batch(scratch, moved_.data(), n, list.indices.data() + c.firstIndex, c.indexCount);
     Flush();
     return true;
 }
@@ -467,25 +515,20 @@ bool RenderDevice::Supersampled(const DrawCommand& c, const DrawList& list) {
     constexpr int k = 4;
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
     if (bw * k > 2048 || bh * k > 2048) return false;
-    if (!superTexture_ || superW_ < bw * k || superH_ < bh * k) {
-        if (superTexture_) SDL_DestroyTexture(superTexture_);
-        superW_ = std::max(superW_, bw * k);
-        superH_ = std::max(superH_, bh * k);
-        superTexture_ = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, superW_, superH_);
-        if (!superTexture_) return false;
-    }
+    SDL_Texture* scratch = Scratch(superTexture_, superW_, superH_, bw * k, bh * k);
+    if (!scratch) return false;
     Flush();
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, superTexture_);
+    SDL_SetRenderTarget(renderer_, scratch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    resampled_.assign(v, v + n);
-    for (SDL_Vertex& r : resampled_)
+    moved_.assign(v, v + n);
+    for (SDL_Vertex& r : moved_)
         r.position = {std::floor((r.position.x - static_cast<float>(box.x0)) * k + 0.5f),
                       std::floor((r.position.y - static_cast<float>(box.y0)) * k + 0.5f)};
     // The triangles meet edge to edge: written as they are, colour and alpha, into the clear scratch.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, resampled_.data(), static_cast<int>(n), list.indices.data() + c.firstIndex,
+    SDL_RenderGeometry(renderer_, nullptr, moved_.data(), static_cast<int>(n), list.indices.data() + c.firstIndex,
                        static_cast<int>(c.indexCount));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, target);
@@ -493,14 +536,24 @@ bool RenderDevice::Supersampled(const DrawCommand& c, const DrawList& list) {
     ApplyClip(c);
     const SDL_Rect src{0, 0, bw * k, bh * k};
     const SDL_FRect dst{static_cast<float>(box.x0), static_cast<float>(box.y0), static_cast<float>(bw), static_cast<float>(bh)};
-    SDL_RenderCopyF(renderer_, superTexture_, &src, &dst);
+    SDL_RenderCopyF(renderer_, scratch, &src, &dst);
     ++geometryCalls_;
     return true;
+}
+
+SDL_Texture* RenderDevice::Scratch(SDL_Texture*& texture, int& w, int& h, int needW, int needH) {
+    if (texture && w >= needW && h >= needH) return texture;
+    if (texture) SDL_DestroyTexture(texture);
+    w = std::max(w, needW);
+    h = std::max(h, needH);
+    texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, w, h);
+    return texture;
 }
 
 void RenderDevice::Batch(SDL_Texture* texture, const SDL_Vertex* vertices, size_t vertexCount, const int* indices,
                          size_t indexCount) {
     if (texture != batchTexture_) Flush();
+    if (!batchTexture_) batchOnAtlas_ = atlas_ && texture && atlas_->Holds(texture);
     batchTexture_ = texture;
     const int base = static_cast<int>(batchVertices_.size());
     batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);

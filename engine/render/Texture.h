@@ -22,6 +22,8 @@ struct Texture {
     uint64_t revision = 0;
     // A camera draws into it: its picture lives in the renderer only, and `pixels` stays empty.
     bool renderTarget = false;
+    // Rows it may grow to (a glyph page), so its uploaded copy keeps room for them.
+    int capacityHeight = 0;
 
     Texture();
     ~Texture();
