@@ -85,6 +85,21 @@ int MapMouseButton(Uint8 button) {
     }
 }
 
+// An OpenGL renderer whose driver draws on the processor.
+bool OpenGlWithoutGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string driver = reinterpret_cast<const char*>(name);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (driver.find(software) != std::string::npos) return true;
+    return false;
+}
+
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 class Window {
@@ -117,7 +132,14 @@ public:
         }
         SDL_SetWindowMinimumSize(window_, 90, 160);
         // The GPU when there is one, paced by the display; else SDL's own software renderer.
+        // OpenGL drawn by the processor (Mesa's llvmpipe on a machine without a GPU) is no GPU:
+        // SDL's software renderer does the same work for a fraction of the time and memory.
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && OpenGlWithoutGpu(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_GL_UnloadLibrary();
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             *error = std::string("cannot draw into the window: ") + SDL_GetError();
