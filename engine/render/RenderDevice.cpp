@@ -465,13 +465,9 @@ bool RenderDevice::Resampled(const DrawCommand& c, const DrawList& list, const P
     }
     const int bx = static_cast<int>(std::floor(x0)), by = static_cast<int>(std::floor(y0));
     const int bw = static_cast<int>(std::ceil(x1)) - bx, bh = static_cast<int>(std::ceil(y1)) - by;
-    SDL_Texture* scratch = Scratch(resampleTexture_, resampleW_, resampleH_, bw, bh);
+    SDL_Texture* target = nullptr;
+    SDL_Texture* scratch = BeginScratch(resampleTexture_, resampleW_, resampleH_, bw, bh, &target);
     if (!scratch) return false;
-    Flush();
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, scratch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
     // Whole texels over a box a little wider than the shown part.
     const float is0 = std::floor(s0), is1 = std::ceil(s1), it0 = std::floor(t0), it1 = std::ceil(t1);
@@ -515,13 +511,9 @@ bool RenderDevice::Supersampled(const DrawCommand& c, const DrawList& list) {
     constexpr int k = 4;
     const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
     if (bw * k > 2048 || bh * k > 2048) return false;
-    SDL_Texture* scratch = Scratch(superTexture_, superW_, superH_, bw * k, bh * k);
+    SDL_Texture* target = nullptr;
+    SDL_Texture* scratch = BeginScratch(superTexture_, superW_, superH_, bw * k, bh * k, &target);
     if (!scratch) return false;
-    Flush();
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, scratch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
     moved_.assign(v, v + n);
     for (SDL_Vertex& r : moved_)
         r.position = {std::floor((r.position.x - static_cast<float>(box.x0)) * k + 0.5f),
@@ -541,12 +533,21 @@ bool RenderDevice::Supersampled(const DrawCommand& c, const DrawList& list) {
     return true;
 }
 
-SDL_Texture* RenderDevice::Scratch(SDL_Texture*& texture, int& w, int& h, int needW, int needH) {
-    if (texture && w >= needW && h >= needH) return texture;
-    if (texture) SDL_DestroyTexture(texture);
-    w = std::max(w, needW);
-    h = std::max(h, needH);
-    texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, w, h);
+// Draws from here on go to a clear scratch texture at least `needW` x `needH` (grown as needed);
+// `previous` is the target to return to. Nullptr when there is none.
+SDL_Texture* RenderDevice::BeginScratch(SDL_Texture*& texture, int& w, int& h, int needW, int needH, SDL_Texture** previous) {
+    if (!texture || w < needW || h < needH) {
+        if (texture) SDL_DestroyTexture(texture);
+        w = std::max(w, needW);
+        h = std::max(h, needH);
+        texture = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!texture) return nullptr;
+    }
+    Flush();
+    *previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
     return texture;
 }
 

@@ -84,7 +84,7 @@ private:
     void Triangles(const DrawCommand& c, const DrawList& list);
     bool Resampled(const DrawCommand& c, const DrawList& list, const Place& place);
     bool Supersampled(const DrawCommand& c, const DrawList& list);
-    SDL_Texture* Scratch(SDL_Texture*& texture, int& w, int& h, int needW, int needH);
+    SDL_Texture* BeginScratch(SDL_Texture*& texture, int& w, int& h, int needW, int needH, SDL_Texture** previous);
     void Batch(SDL_Texture* texture, const SDL_Vertex* vertices, size_t vertexCount, const int* indices, size_t indexCount);
     void Flush();
 
