@@ -30,8 +30,15 @@ using engine::Rect;
 using engine::SpritePtr;
 using engine::Sprites;
 
-// The hand-written painter's figures (microseconds, median of five), by benchmark name.
+// The hand-written painter's figures on this machine (microseconds; the best of three medians
+// of three, taken in turns with this painter's), by benchmark name.
 const std::map<std::string, double> kPainterMicroseconds = {
+    {"BM_ScaledSprites/200/2", 3227},    {"BM_ScaledSprites/2000/2", 2795},   {"BM_ScaledSprites/2000/1", 10230},
+    {"BM_UnscaledSprites/200/2", 1293},  {"BM_UnscaledSprites/2000/2", 16632}, {"BM_UnscaledSprites/2000/1", 16431},
+    {"BM_RotatedSprites/200/2", 4332},   {"BM_RotatedSprites/2000/2", 4224},  {"BM_RotatedSprites/2000/1", 15343},
+    {"BM_Texts/200/2", 1023},            {"BM_Texts/2000/2", 5655},           {"BM_Texts/2000/1", 11507},
+    {"BM_InventoryScreen/1", 20610},     {"BM_InventoryScreen/2", 4940},      {"BM_FillRects/200/2", 688},
+    {"BM_FillRects/2000/2", 840},        {"BM_FillRects/2000/1", 4127},
 };
 
 // The benchmark's own name with its arguments, as the output prints it.

@@ -14,8 +14,7 @@ namespace engine {
 
 namespace {
 
-// Sizes on a screen 960 pixels tall; taller screens (the reference layout's 1920, a dense
-// display) scale them up, so the panel reads the same everywhere.
+// Sizes on a screen 960 pixels tall (sdk_detail::OverlayScale scales them).
 constexpr float kPanelWidth = 360;
 constexpr float kRowHeight = 30;
 constexpr float kHeadingHeight = 26;
@@ -23,7 +22,7 @@ constexpr float kMargin = 12;
 constexpr int kTextSize = 15;
 constexpr int kTitleSize = 18;
 
-float Scale() { return std::max(1.0f, static_cast<float>(Screen::height()) / 960.0f); }
+float Scale() { return sdk_detail::OverlayScale(); }
 int TextSize(int size) { return static_cast<int>(std::lround(static_cast<float>(size) * Scale())); }
 
 struct DebugState {

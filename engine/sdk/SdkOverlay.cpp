@@ -5,11 +5,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::sdk_detail {
+
+float OverlayScale() { return std::max(1.0f, static_cast<float>(Screen::height()) / 960.0f); }
 
 void OverlaySlot::Ensure(int order, std::function<void(Painter&)> draw) {
     if (id_ >= 0 && generation_ == Runtime::Generation()) return;

@@ -29,6 +29,10 @@ void BlockUiInput(const void* owner, bool block);
 void ReleaseUiInput(const void* owner);
 bool IsUiInputBlocked();
 
+// The overlays' sizes are set for a screen 960 pixels tall; taller screens (the reference
+// layout's 1920 rows, a dense display) scale them up by this, so they read the same everywhere.
+float OverlayScale();
+
 // Draw orders of the overlays: the debug panel over the device's message box over the
 // advertisement over the banner.
 constexpr int BannerOverlayOrder = 900;
