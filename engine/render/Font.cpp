@@ -201,12 +201,6 @@ float Font::MeasureWidth(std::u32string_view text, int pixelSize) {
     return static_cast<float>(width);
 }
 
-size_t Font::AtlasBytes() const {
-    size_t n = 0;
-    for (const auto& [size, atlas] : impl_->atlases) n += atlas.bytes();
-    return n;
-}
-
 Rect Glyph::SourceRect() const {
     if (!mask.page) return Rect();
     return Rect(static_cast<float>(mask.x), static_cast<float>(mask.page->height - mask.y - mask.height),

@@ -34,8 +34,6 @@ public:
     int Kerning(char32_t left, char32_t right, int pixelSize);
     // Width of a single line of text in pixels (sum of advances and kerning).
     float MeasureWidth(std::u32string_view text, int pixelSize);
-    // Bytes held by the glyph atlases of this face, all sizes.
-    size_t AtlasBytes() const;
 
     static void Reset();
 

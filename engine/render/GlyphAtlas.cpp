@@ -80,10 +80,4 @@ AtlasSlot GlyphAtlas::Add(const std::vector<uint8_t>& coverage, int width, int h
     return slot;
 }
 
-size_t GlyphAtlas::bytes() const {
-    size_t n = 0;
-    for (const Page& p : pages_) n += p.texture->pixels.size() * sizeof(uint32_t);
-    return n;
-}
-
 }  // namespace engine

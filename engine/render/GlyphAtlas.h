@@ -24,9 +24,6 @@ public:
     // Copies a coverage mask (one byte a texel, rows from the top) into a page.
     AtlasSlot Add(const std::vector<uint8_t>& coverage, int width, int height);
 
-    size_t pageCount() const { return pages_.size(); }
-    size_t bytes() const;
-
 private:
     struct Shelf {
         int y = 0, height = 0, used = 0;

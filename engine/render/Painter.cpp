@@ -80,8 +80,6 @@ void Painter::Resize(int width, int height) {
     height_ = height;
 }
 
-bool Painter::software() const { return device_ && device_->software(); }
-
 int Painter::lastGeometryCalls() const { return device_ ? device_->lastGeometryCalls() : 0; }
 
 PixelBox Painter::ClipBox() const {

@@ -45,7 +45,6 @@ public:
     int height() const { return height_; }
     // A picture in memory starts again, clear, at this size.
     void Resize(int width, int height);
-    bool software() const;
 
     void Clear(Color color);
     // Upright rectangles cover the pixels whose centres they hold (a centre on the left or bottom

@@ -44,8 +44,7 @@ public:
     // Uploaded textures are lost (a reset graphics device); they are uploaded again when drawn.
     void ForgetTextures();
 
-    // How many textures are uploaded, and the draw calls the last replay made.
-    size_t uploadedTextures() const { return cache_.size(); }
+    // The draw calls the last replay made.
     int lastGeometryCalls() const { return geometryCalls_; }
 
 private:

@@ -37,7 +37,6 @@ public:
     SDL_Texture* firstPage();
     bool Holds(const SDL_Texture* texture) const;
     int pageSize() const { return pageSize_; }
-    size_t pageCount() const { return pages_.size(); }
 
 private:
     struct Shelf {
