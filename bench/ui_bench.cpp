@@ -1,6 +1,6 @@
 // A canvas of 2,000 widgets (400 inventory-like cells of a background, an icon, a count, and a
 // button with a caption, in a grid of horizontal groups): microseconds per frame for a full
-// layout pass, for hit testing a point, and for drawing the canvas with the software painter.
+// layout pass, for hit testing a point, and for drawing the canvas with SDL's software renderer.
 // A full inventory screen is about 200 widgets, so the counts here are ten screens' worth.
 #include <benchmark/benchmark.h>
 
@@ -112,7 +112,7 @@ void BM_UiDraw(benchmark::State& state) {
     for (auto _ : state) {
         painter.Clear(Color::black());
         engine::UiSystem::DrawUi(painter);
-        benchmark::ClobberMemory();
+        painter.Finish();  // the painter records; this draws
     }
     state.counters["widgets"] = kCells * 5;
     engine::Runtime::Reset();

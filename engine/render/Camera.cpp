@@ -33,7 +33,12 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
     rt->width = std::max(1, width);
     rt->height = std::max(1, height);
     rt->depthBits = depthBits;
-    rt->texture = Texture::Create(rt->width, rt->height, 0);
+    auto texture = std::make_shared<Texture>();
+    texture->name = "render texture";
+    texture->width = rt->width;
+    texture->height = rt->height;
+    texture->renderTarget = true;
+    rt->texture = std::move(texture);
     return rt;
 }
 

@@ -49,6 +49,7 @@ struct Font::Impl {
     std::vector<unsigned char> fileBytes;  // SDL_ttf reads the face from here for every size
     std::map<int, TTF_Font*> faces;
     std::unordered_map<uint64_t, Glyph> glyphs;
+    std::map<int, GlyphAtlas> atlases;
     std::unordered_map<uint64_t, int> kerning;
 
     ~Impl() { Close(); }
@@ -58,6 +59,7 @@ struct Font::Impl {
             if (face) TTF_CloseFont(face);
         faces.clear();
         glyphs.clear();
+        atlases.clear();
         kerning.clear();
         fileBytes.clear();
         loadTried = false;
@@ -121,19 +123,18 @@ struct Font::Impl {
                     y1 = std::max(y1, y);
                 }
         if (x1 >= x0) {
-            auto mask = std::make_shared<Texture>();
-            mask->name = "glyph";
-            mask->width = x1 - x0 + 1;
-            mask->height = y1 - y0 + 1;
-            mask->pixels.resize(static_cast<size_t>(mask->width) * mask->height);
+            const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+            std::vector<uint8_t> coverage(static_cast<size_t>(w) * static_cast<size_t>(h));
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
-                    mask->pixels[static_cast<size_t>(y - y0) * mask->width + (x - x0)] = 0xFFFFFF00u | alphaAt(x, y);
+                    coverage[static_cast<size_t>(y - y0) * static_cast<size_t>(w) + static_cast<size_t>(x - x0)] =
+                        static_cast<uint8_t>(alphaAt(x, y));
+            auto atlas = atlases.try_emplace(pixelSize, TTF_FontLineSkip(face)).first;
+            g.mask = atlas->second.Add(coverage, w, h);
             // The rendered box starts at the pen, or left of it for glyphs that overhang; its top
             // row is the font's ascent above the baseline.
             g.offsetX = std::min(0, minx) + x0;
             g.offsetY = TTF_FontAscent(face) - y0;
-            g.mask = std::move(mask);
         }
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
@@ -198,6 +199,12 @@ float Font::MeasureWidth(std::u32string_view text, int pixelSize) {
         prev = cp;
     }
     return static_cast<float>(width);
+}
+
+Rect Glyph::SourceRect() const {
+    if (!mask.page) return Rect();
+    return Rect(static_cast<float>(mask.x), static_cast<float>(mask.page->height - mask.y - mask.height),
+                static_cast<float>(mask.width), static_cast<float>(mask.height));
 }
 
 void Font::Reset() {

@@ -1,18 +1,24 @@
 #pragma once
-// The bundled font (DejaVu Sans, regular and bold) rasterised by SDL_ttf, the same in the window
-// and in headless runs, so text is measured and laid out identically in both.
+// The bundled font (DejaVu Sans, regular and bold) rasterised by SDL_ttf at the pixel size it is
+// shown, the same in the window and in headless runs, so text is measured and laid out
+// identically in both. The glyphs of each size share the pages of one glyph atlas.
 #include <memory>
 #include <string_view>
 
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 struct Glyph {
-    TexturePtr mask;   // white RGB, coverage in alpha; nullptr for blanks
+    AtlasSlot mask;    // white RGB, coverage in alpha; no page for blanks
     int advance = 0;   // pixels to the next pen position
     int offsetX = 0;   // from the pen to the mask's left edge
     int offsetY = 0;   // from the baseline up to the mask's top edge
+
+    bool inked() const { return mask.page && mask.width > 0 && mask.height > 0; }
+    // The mask's rectangle in its page, y counted from the page's bottom, as Painter takes it.
+    Rect SourceRect() const;
 };
 
 class Font {

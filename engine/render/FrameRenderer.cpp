@@ -23,12 +23,13 @@ struct RendererState {
     std::function<void(Painter&)> uiPass;
     std::vector<Overlay> overlays;  // by ascending order, then by when they were added
     int nextOverlayId = 1;
-    std::unique_ptr<Painter> targetPainter;  // reused by every camera that draws into a texture
 };
 
+// Never destroyed: overlays are removed by objects that statics of their own may destroy at
+// the program's end, after this one.
 RendererState& S() {
-    static RendererState s;
-    return s;
+    static auto* s = new RendererState();
+    return *s;
 }
 
 // The passes and drawables belong to the run; tests start each case without them.
@@ -81,30 +82,18 @@ void FrameRenderer::RemoveOverlay(int id) {
     list.erase(std::remove_if(list.begin(), list.end(), [id](const Overlay& o) { return o.id == id; }), list.end());
 }
 
-void FrameRenderer::RenderTargets() {
+void FrameRenderer::Render(Painter& painter) {
     auto& s = S();
+    // Cameras with target textures draw first, so what shows their pictures sees this frame's.
     for (Camera* camera : Camera::allCameras()) {
         const std::shared_ptr<RenderTexture> target = camera->targetTexture;
-        if (!target || target->width <= 0 || target->height <= 0) continue;
-        if (!s.targetPainter) s.targetPainter = std::make_unique<Painter>(target->width, target->height);
-        Painter& painter = *s.targetPainter;
-        if (painter.width() != target->width || painter.height() != target->height)
-            painter.Resize(target->width, target->height);
+        if (!target || !target->texture || target->width <= 0 || target->height <= 0) continue;
+        painter.BeginTarget(*target->texture);
         // What the camera leaves undrawn stays see-through, so the texture can be laid over others.
         painter.Clear(Color::clear());
         if (s.worldPass) s.worldPass(painter, *camera);
-        // Sprites made over the texture hold on to it: it is refilled in place, never replaced.
-        if (!target->texture) target->texture = Texture::Create(target->width, target->height);
-        Texture& texture = *target->texture;
-        texture.width = painter.width();
-        texture.height = painter.height();
-        texture.pixels = painter.pixels();
+        painter.EndTarget();
     }
-}
-
-void FrameRenderer::Render(Painter& painter) {
-    RenderTargets();
-    auto& s = S();
     painter.Clear(Color::black());
     if (s.worldPass) {
         for (Camera* camera : Camera::allCameras())
@@ -124,7 +113,6 @@ void FrameRenderer::Reset() {
     s.uiPass = nullptr;
     s.overlays.clear();
     s.nextOverlayId = 1;
-    s.targetPainter.reset();
 }
 
 }  // namespace engine

@@ -36,10 +36,9 @@ public:
     static int AddOverlay(int order, std::function<void(Painter&)> draw);
     static void RemoveOverlay(int id);
 
-    // Draws everything into the painter (sized to the screen).
+    // Records the frame into the painter (sized to the screen): cameras with target textures
+    // into their textures first, then the screen.
     static void Render(Painter& painter);
-    // Renders cameras that have target textures (called by Render first).
-    static void RenderTargets();
     static void Reset();
 };
 

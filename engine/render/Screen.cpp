@@ -8,9 +8,10 @@ namespace engine {
 
 namespace {
 
-// A phone held upright; the window scales this logical screen to fit the desktop.
-constexpr int kDefaultWidth = 540;
-constexpr int kDefaultHeight = 960;
+// A phone held upright at the reference layout's size: headless runs and their screenshots. The
+// window sets the size of its own drawable area.
+constexpr int kDefaultWidth = 1080;
+constexpr int kDefaultHeight = 1920;
 
 struct ScreenState {
     int width = kDefaultWidth;

@@ -4,11 +4,49 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Debug.h"
 
 namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> nextId{1};
+
+// Never destroyed: textures held by other statics are freed after every ordinary static is gone.
+std::vector<std::pair<void*, Texture::ForgetHook>>& Listeners() {
+    static auto* listeners = new std::vector<std::pair<void*, Texture::ForgetHook>>();
+    return *listeners;
+}
+
+}  // namespace
+
+Texture::Texture() : id(nextId++) {}
+
+Texture::~Texture() {
+    for (const auto& [listener, hook] : Listeners()) hook(listener, id);
+}
+
+void Texture::AddForgetListener(void* listener, ForgetHook hook) { Listeners().emplace_back(listener, hook); }
+
+void Texture::RemoveForgetListener(void* listener) {
+    std::erase_if(Listeners(), [listener](const auto& l) { return l.first == listener; });
+}
+
+std::optional<uint32_t> Texture::UniformTexel() const {
+    if (uniformRevision_ == revision) return uniform_;
+    uniformRevision_ = revision;
+    uniform_.reset();
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (renderTarget || n == 0 || pixels.size() < n) return uniform_;
+    const uint32_t first = pixels[0];
+    if (std::all_of(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(n), [first](uint32_t p) { return p == first; }))
+        uniform_ = first;
+    return uniform_;
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, uint32_t fill) {
     auto t = std::make_shared<Texture>();

@@ -1,8 +1,9 @@
 #pragma once
-// Pixels in memory. Everything on screen, in the window and in screenshots, is drawn by the
-// software painter from these.
+// Pixels in memory: sprites, glyph atlases, the pictures of radial fills. The painter uploads each
+// to the renderer once and keeps it there until the texture changes or is gone.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,40 @@ struct Texture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+    // Tells uploaded copies apart: unique for the run, and bumped by MarkChanged.
+    const uint64_t id;
+    uint64_t revision = 0;
+    // A camera draws into it: its picture lives in the renderer only, and `pixels` stays empty.
+    bool renderTarget = false;
+    // Rows it may grow to (a glyph page), so its uploaded copy keeps room for them.
+    int capacityHeight = 0;
+
+    Texture();
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    // After changing pixels or size in place, so the uploaded copy is refreshed.
+    void MarkChanged() { ++revision; }
+    // The one texel every texel equals, or nothing; worked out once per revision. Such textures
+    // (the white square that panels are tinted from) are drawn as plain fills.
+    std::optional<uint32_t> UniformTexel() const;
+
     static std::shared_ptr<Texture> Create(int width, int height, uint32_t fill = 0);
     // PNG or SVG through SDL_image; nullptr (and an error line) when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // An SVG rasterised at this size in pixels; a side of 0 follows the drawing's aspect ratio.
     static std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height);
+
+    // Renderers that keep uploaded copies hear of every texture that goes away.
+    using ForgetHook = void (*)(void* listener, uint64_t id);
+    static void AddForgetListener(void* listener, ForgetHook hook);
+    static void RemoveForgetListener(void* listener);
+
+private:
+    mutable uint64_t uniformRevision_ = ~0ull;
+    mutable std::optional<uint32_t> uniform_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -3,12 +3,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/persistence/DataFolder.h"
 #include "engine/persistence/SettingsStore.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/sdk/SystemDialog.h"
 
 extern char** environ;
 
@@ -22,10 +25,51 @@ struct AppState {
     bool headless = false;
     bool quitNotified = false;
     std::string lastUrl;
+    std::string opener = "xdg-open";
 };
 AppState& S() {
     static AppState s;
     return s;
+}
+
+// Openers started and not yet ended, with the address each was given.
+struct Opening {
+    pid_t pid = 0;
+    std::string url;
+};
+struct Openers {
+    std::vector<Opening> running;
+    uint64_t generation = 0;
+};
+Openers& O() {
+    static Openers o;
+    return o;
+}
+
+void ReportFailure(const std::string& url, const std::string& why) {
+    Debug::LogError("Could not open " + url + ": " + why);
+    SystemDialog::Show("Cannot open the page", "No browser could open " + url + ".");
+}
+
+// Once a frame: openers that have ended are reaped, and a failed one reported.
+void CollectOpeners() {
+    auto& running = O().running;
+    std::erase_if(running, [](const Opening& o) {
+        int status = 0;
+        const pid_t done = waitpid(o.pid, &status, WNOHANG);
+        if (done == 0) return false;
+        if (done == o.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+        ReportFailure(o.url, done == o.pid && WIFEXITED(status) ? "the opener ended with " + std::to_string(WEXITSTATUS(status))
+                                                                  : std::string("the opener stopped"));
+        return true;
+    });
+}
+
+void EnsureCollector() {
+    auto& o = O();
+    if (o.generation == Runtime::Generation()) return;
+    o.generation = Runtime::Generation();
+    Runtime::AddSystem(FramePhase::Early, 50, [] { CollectOpeners(); });
 }
 }  // namespace
 
@@ -43,17 +87,26 @@ bool Application::OpenURL(const std::string& url) {
         Debug::Log("OpenURL " + url);
         return true;
     }
-    std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+    const std::string opener = S().opener;
+    std::vector<char*> argv{const_cast<char*>(opener.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    // In a session of its own, so that the opener (and the browser it may become) neither holds
+    // the game up nor goes down with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-        Debug::LogError("Could not start the browser for " + url);
+    const int error = posix_spawnp(&pid, opener.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) {
+        ReportFailure(url, "the opener cannot start (" + std::string(std::strerror(error)) + ")");
         return false;
     }
-    // The opener returns quickly; reap it so it leaves no zombie.
-    int status = 0;
-    waitpid(pid, &status, 0);
+    EnsureCollector();
+    O().running.push_back({pid, url});
     return true;
 }
+
+void Application::SetUrlOpener(const std::string& program) { S().opener = program.empty() ? "xdg-open" : program; }
 
 const std::string& Application::LastOpenedURL() { return S().lastUrl; }
 

@@ -11,10 +11,15 @@ public:
     static bool IsQuitRequested();
 
     // Opens the address in the desktop's browser. The address is handed over as one argument to
-    // the opener, never through a shell; only http and https addresses are opened.
+    // the opener, never through a shell; only http and https addresses are opened. The opener
+    // runs detached and is not waited for: when it cannot start, or ends in failure, the device's
+    // message box says so a frame or more later. False when the address is refused or the opener
+    // cannot start at all.
     static bool OpenURL(const std::string& url);
     // Headless runs record instead of opening (tests read it).
     static const std::string& LastOpenedURL();
+    // The program that opens addresses: the desktop's (xdg-open) unless a test sets a stand-in.
+    static void SetUrlOpener(const std::string& program);
 
     static const std::string& persistentDataPath();
     static bool isFocused();

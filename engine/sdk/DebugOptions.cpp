@@ -1,6 +1,7 @@
 #include "engine/sdk/DebugOptions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -13,11 +14,16 @@ namespace engine {
 
 namespace {
 
+// Sizes on a screen 960 pixels tall (sdk_detail::OverlayScale scales them).
 constexpr float kPanelWidth = 360;
 constexpr float kRowHeight = 30;
 constexpr float kHeadingHeight = 26;
 constexpr float kMargin = 12;
 constexpr int kTextSize = 15;
+constexpr int kTitleSize = 18;
+
+float Scale() { return sdk_detail::OverlayScale(); }
+int TextSize(int size) { return static_cast<int>(std::lround(static_cast<float>(size) * Scale())); }
 
 struct DebugState {
     std::vector<DebugOption> options;
@@ -142,6 +148,8 @@ bool DebugOptions::Invoke(const std::string& category, const std::string& name) 
     return false;
 }
 
+void DebugOptions::Install() { EnsureSystem(); }
+
 bool DebugOptions::IsPanelOpen() { return S().open; }
 
 void DebugOptions::SetPanelOpen(bool open) {
@@ -154,16 +162,17 @@ void DebugOptions::SetPanelOpen(bool open) {
 }
 
 std::vector<std::pair<Rect, const DebugOption*>> DebugOptions::Layout() {
+    const float k = Scale(), margin = kMargin * k, heading = kHeadingHeight * k, row = kRowHeight * k;
     std::vector<std::pair<Rect, const DebugOption*>> rows;
-    float y = static_cast<float>(Screen::height()) - kMargin * 2 - kHeadingHeight;  // below the title
+    float y = static_cast<float>(Screen::height()) - margin * 2 - heading;  // below the title
     const std::string* category = nullptr;
     for (const DebugOption* o : ShownOrder()) {
         if (!category || *category != o->category) {
             category = &o->category;
-            y -= kHeadingHeight;
+            y -= heading;
         }
-        y -= kRowHeight;
-        rows.emplace_back(Rect(kMargin * 2, y, kPanelWidth - kMargin * 2, kRowHeight - 4), o);
+        y -= row;
+        rows.emplace_back(Rect(margin * 2, y, kPanelWidth * k - margin * 2, row - 4 * k), o);
     }
     return rows;
 }
@@ -171,14 +180,17 @@ std::vector<std::pair<Rect, const DebugOption*>> DebugOptions::Layout() {
 void DebugOptions::Draw(Painter& painter) {
     auto& s = S();
     if (!s.open) return;
+    const float k = Scale(), margin = kMargin * k, heading = kHeadingHeight * k;
+    const int text = TextSize(kTextSize), title = TextSize(kTitleSize);
     const float h = static_cast<float>(painter.height());
     const auto rows = Layout();
-    const float bottom = rows.empty() ? h - kMargin * 3 - kHeadingHeight * 2 : rows.back().first.y - kMargin;
-    const Rect panel(kMargin, bottom, kPanelWidth, h - kMargin - bottom);
+    const float bottom = rows.empty() ? h - margin * 3 - heading * 2 : rows.back().first.y - margin;
+    const Rect panel(margin, bottom, kPanelWidth * k, h - margin - bottom);
     painter.FillRect(panel, Color{0.08f, 0.08f, 0.1f, 0.92f});
-    painter.DrawText("Debug options (F1)", {kMargin * 2, h - kMargin * 2 - 16}, 18, Color::white(), true);
+    painter.DrawText("Debug options (F1)", {margin * 2, h - margin * 2 - static_cast<float>(title) + 2 * k}, title,
+                     Color::white(), true);
     if (rows.empty()) {
-        painter.DrawText("No options registered", {kMargin * 2, h - kMargin * 2 - kHeadingHeight - 18}, kTextSize,
+        painter.DrawText("No options registered", {margin * 2, h - margin * 2 - heading - static_cast<float>(title)}, text,
                          Color{0.7f, 0.7f, 0.7f, 1});
         return;
     }
@@ -186,12 +198,12 @@ void DebugOptions::Draw(Painter& painter) {
     for (const auto& [rect, option] : rows) {
         if (!category || *category != option->category) {
             category = &option->category;
-            painter.DrawText(option->category, {rect.x, rect.yMax() + 8}, kTextSize, Color{0.95f, 0.75f, 0.2f, 1}, true);
+            painter.DrawText(option->category, {rect.x, rect.yMax() + 8 * k}, text, Color{0.95f, 0.75f, 0.2f, 1}, true);
         }
         painter.FillRect(rect, Color{0.2f, 0.2f, 0.24f, 1});
         std::string label = option->name;
         if (option->kind == DebugOption::Kind::Switch) label += (option->get && option->get()) ? "   [on]" : "   [off]";
-        painter.DrawText(label, {rect.x + 10, rect.y + 8}, kTextSize, Color::white());
+        painter.DrawText(label, {rect.x + 10 * k, rect.y + 8 * k}, text, Color::white());
     }
 }
 

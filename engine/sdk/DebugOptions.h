@@ -46,6 +46,10 @@ public:
     // option.
     static bool Invoke(const std::string& category, const std::string& name);
 
+    // Makes F1 work from the first frame of a run, before anything registers an option
+    // (idempotent; registering does it too).
+    static void Install();
+
     static bool IsPanelOpen();
     static void SetPanelOpen(bool open);  // ignored in a release build
 

@@ -1,6 +1,7 @@
 #include "engine/sdk/Notifications.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 
@@ -190,13 +191,15 @@ void Draw(Painter& painter) {
     const Notification& n = s.banners.front().notification;
     const float w = static_cast<float>(painter.width());
     const float h = static_cast<float>(painter.height());
-    const float bw = std::min(w - 20.f, 520.f);
-    const float bh = 64;
-    const Rect box((w - bw) / 2, h - bh - 10, bw, bh);
+    const float k = sdk_detail::OverlayScale();
+    const float bw = std::min(w - 20.f * k, 520.f * k);
+    const float bh = 64 * k;
+    const Rect box((w - bw) / 2, h - bh - 10 * k, bw, bh);
     painter.FillRect(box, Color{0.12f, 0.12f, 0.14f, 0.94f});
-    painter.FillRect(Rect(box.x, box.y, 6, box.height), Color{0.95f, 0.75f, 0.2f, 1});
-    painter.DrawText(n.title, {box.x + 18, box.yMax() - 26}, 18, Color::white(), true);
-    painter.DrawText(n.text, {box.x + 18, box.yMax() - 50}, 15, Color{0.85f, 0.85f, 0.88f, 1});
+    painter.FillRect(Rect(box.x, box.y, 6 * k, box.height), Color{0.95f, 0.75f, 0.2f, 1});
+    painter.DrawText(n.title, {box.x + 18 * k, box.yMax() - 26 * k}, static_cast<int>(std::lround(18 * k)), Color::white(), true);
+    painter.DrawText(n.text, {box.x + 18 * k, box.yMax() - 50 * k}, static_cast<int>(std::lround(15 * k)),
+                     Color{0.85f, 0.85f, 0.88f, 1});
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::sdk_detail {
+
+float OverlayScale() { return std::max(1.0f, static_cast<float>(Screen::height()) / 960.0f); }
 
 void OverlaySlot::Ensure(int order, std::function<void(Painter&)> draw) {
     if (id_ >= 0 && generation_ == Runtime::Generation()) return;
@@ -30,9 +33,11 @@ struct BlockState {
     uint64_t generation = 0;
 };
 
+// Never destroyed: the stand-ins that block live in statics of their own, which the program's
+// end may destroy after this one.
 BlockState& B() {
-    static BlockState b;
-    return b;
+    static auto* b = new BlockState();
+    return *b;
 }
 
 // Keeps the UI's event system off while anything blocks. It comes back only once the pointer is
@@ -73,6 +78,8 @@ void BlockUiInput(const void* owner, bool block) {
     if (!block && it != list.end()) list.erase(it);
     Enforce();
 }
+
+void ReleaseUiInput(const void* owner) { std::erase(B().blockers, owner); }
 
 bool IsUiInputBlocked() { return !B().blockers.empty(); }
 

@@ -24,11 +24,20 @@ private:
 
 // While any owner blocks, the UI event system gets no pointer input.
 void BlockUiInput(const void* owner, bool block);
+// For destructors: the owner blocks no more, and the next frame gives the UI its input back.
+// Safe at the program's end, when the input and UI modules may be gone already.
+void ReleaseUiInput(const void* owner);
 bool IsUiInputBlocked();
 
-// Draw orders of the overlays: the debug panel over the advertisement over the banner.
+// The overlays' sizes are set for a screen 960 pixels tall; taller screens (the reference
+// layout's 1920 rows, a dense display) scale them up by this, so they read the same everywhere.
+float OverlayScale();
+
+// Draw orders of the overlays: the debug panel over the device's message box over the
+// advertisement over the banner.
 constexpr int BannerOverlayOrder = 900;
 constexpr int AdOverlayOrder = 1000;
+constexpr int DialogOverlayOrder = 1050;
 constexpr int DebugPanelOverlayOrder = 1100;
 
 }  // namespace sdk_detail

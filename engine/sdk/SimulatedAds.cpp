@@ -31,8 +31,9 @@ std::optional<AdFill> ParseAdFill(std::string_view text) {
 SimulatedAdsProvider::SimulatedAdsProvider(AdFill fill, AdPresentation presentation)
     : fill_(fill), presentation_(presentation) {}
 
+// The provider may be destroyed at the program's end, after the modules it talks to.
 SimulatedAdsProvider::~SimulatedAdsProvider() {
-    sdk_detail::BlockUiInput(this, false);
+    sdk_detail::ReleaseUiInput(this);
     overlay_.Remove();
 }
 
@@ -189,9 +190,11 @@ void SimulatedAdsProvider::Draw(Painter& painter) const {
     const int title = fit(heading, std::clamp(static_cast<int>(h * 0.05f), 16, 48), true);
     const int body = std::clamp(static_cast<int>(h * 0.03f), 12, 26);
     painter.DrawText(heading, {poster.x + 16, poster.y + poster.height - title - 12}, title, Color::white(), true);
-    if (!placement_.empty())
-        painter.DrawText("Placement: " + placement_, {poster.x + 16, poster.y + poster.height - title - body - 28}, body,
+    if (!placement_.empty()) {
+        const std::string line = "Placement: " + placement_;
+        painter.DrawText(line, {poster.x + 16, poster.y + poster.height - title - body - 28}, fit(line, body, false),
                          Color{0.85f, 0.9f, 0.95f, 1});
+    }
 
     // Progress of the countdown.
     const double remaining = CountdownRemaining();

@@ -112,10 +112,7 @@ void EventSystem::OnEnable() {
     if (!S().current) S().current = this;
 }
 
-void EventSystem::OnDisable() {
-    if (processing_) releaseAfterProcess_ = true;
-    else ReleaseAll();
-}
+void EventSystem::OnDisable() { ReleaseAll(); }
 
 void EventSystem::OnDestroy() {
     auto& s = S();
@@ -226,15 +223,19 @@ void EventSystem::ProcessFrame() {
 }
 
 void EventSystem::Process() {
-    processing_ = true;
-    ProcessPointers();
-    processing_ = false;
-    if (!releaseAfterProcess_) return;
-    releaseAfterProcess_ = false;
-    ReleaseAll();
-}
-
-void EventSystem::ProcessPointers() {
+    // A handler may switch the event system off while it works on a pointer (a button that puts
+    // up an overlay): the gesture is then ended once the frame's work is done, after every handler
+    // of the current event has had it, not under the feet of the code still using the pointer.
+    struct Processing {
+        EventSystem& es;
+        explicit Processing(EventSystem& e) : es(e) { es.processing_ = true; }
+        ~Processing() {
+            es.processing_ = false;
+            if (!es.releasePending_) return;
+            es.releasePending_ = false;
+            es.ReleaseAll();
+        }
+    } processing(*this);
     // Fingers when there are any, the mouse otherwise; a front end that reports a mouse click
     // as a finger too is seen once.
     const int touches = Input::touchCount();
@@ -251,8 +252,8 @@ void EventSystem::ProcessPointers() {
                 it->second.position = t.position;
             }
             ProcessPointer(it->second, t.position, pressed, released, released);
+            if (releasePending_) return;
             if (released) pointers_.erase(t.fingerId);
-            if (releaseAfterProcess_) return;  // switched off by a handler: the other fingers wait
         }
         return;
     }
@@ -278,8 +279,11 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool 
 
     if (pressed) ProcessMove(data, over);
     ProcessPress(data, pressed, released, over);
+    // Input was switched off by a handler: the gesture has been ended quietly.
+    if (releasePending_) return;
     ProcessMove(data, over);
     if (!released) ProcessDrag(data);
+    if (releasePending_) return;
     if (data.IsScrolling() && over) {
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(data); });
     }
@@ -382,6 +386,10 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 }
 
 void EventSystem::ReleaseAll() {
+    if (processing_) {
+        releasePending_ = true;
+        return;
+    }
     // Switching input off mid-gesture ends it quietly: no click, no drop, but the dragged and
     // hovered objects are told, so nothing stays half-dragged.
     for (auto& entry : pointers_) {

@@ -51,7 +51,6 @@ public:
 
 private:
     void Process();
-    void ProcessPointers();
     void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, bool removeAfter);
     void ProcessPress(PointerEventData& data, bool pressed, bool released, GameObject* currentOver);
     void ProcessMove(PointerEventData& data, GameObject* newEnter);
@@ -59,10 +58,8 @@ private:
     void ReleaseAll();
 
     std::map<int, PointerEventData> pointers_;
-    // A handler may switch the system off in the middle of an event (a click that opens a
-    // full-screen advertisement); the pointers are then released once the event is over.
-    bool processing_ = false;
-    bool releaseAfterProcess_ = false;
+    bool processing_ = false;      // inside Process
+    bool releasePending_ = false;  // switched off meanwhile: the gesture ends when Process ends
 };
 
 }  // namespace engine

@@ -21,12 +21,6 @@ float Wrap360(float a) {
     return a < 0 ? a + 360.0f : a;
 }
 
-uint32_t TexelAt(const Texture& t, float xFromLeft, float yFromBottom) {
-    const int x = std::clamp(static_cast<int>(xFromLeft), 0, t.width - 1);
-    const int y = std::clamp(static_cast<int>(yFromBottom), 0, t.height - 1);
-    return t.At(x, t.height - 1 - y);
-}
-
 }  // namespace
 
 Vector2 Image::SpriteSize() const {
@@ -65,6 +59,49 @@ bool Image::ConsumeLayoutChange() {
     return changed;
 }
 
+namespace {
+
+// How a radial fill sweeps: from `start` degrees about `centre`, over `range` degrees, measured
+// in the rect's own 0..1 square stretched by `scale` (a half turn about an edge's midpoint reaches
+// both ends of that edge), so a quarter of the range always reaches a corner.
+struct RadialSweep {
+    Vector2 centre{0.5f, 0.5f};
+    Vector2 scale{1, 1};
+    float start = 0;
+    float range = 360;
+};
+
+RadialSweep SweepOf(Image::FillMethod method, int fillOrigin, bool clockwise) {
+    RadialSweep s;
+    const int origin = fillOrigin & 3;
+    if (method == Image::FillMethod::Radial360) {
+        static const float dirs[] = {-90, 0, 90, 180};  // bottom, right, top, left
+        s.start = Wrap360(dirs[origin]);
+    } else if (method == Image::FillMethod::Radial180) {
+        static const Vector2 centres[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
+        static const float dirs[] = {-90, 180, 90, 0};
+        s.centre = centres[origin];
+        s.scale = origin == 0 || origin == 2 ? Vector2{2, 1} : Vector2{1, 2};
+        s.start = dirs[origin] + (clockwise ? -90.0f : 90.0f);
+        s.range = 180;
+    } else {
+        static const Vector2 centres[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // corners from bottom-left
+        static const float diagonals[] = {45, -45, -135, 135};
+        s.centre = centres[origin];
+        s.start = diagonals[origin] + (clockwise ? 45.0f : -45.0f);
+        s.range = 90;
+    }
+    return s;
+}
+
+// Degrees travelled from the start to the direction, in the sweep's sense.
+float Travelled(const RadialSweep& s, bool clockwise, Vector2 d) {
+    const float angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
+    return Wrap360(clockwise ? s.start - angle : angle - s.start);
+}
+
+}  // namespace
+
 bool Image::IsFilledAt(Vector2 n) const {
     if (type != Type::Filled) return true;
     const float fill = fillAmount;
@@ -78,37 +115,41 @@ bool Image::IsFilledAt(Vector2 n) const {
     default:
         break;
     }
-    // Radial fills sweep around a centre from a start direction, measured in the rect's own
-    // 0..1 square (so a quarter of a full turn always reaches a corner).
-    Vector2 centre{0.5f, 0.5f};
-    Vector2 d;
-    float start = 0, range = 360;
-    const int origin = fillOrigin & 3;
-    if (fillMethod == FillMethod::Radial360) {
-        static const float dirs[] = {-90, 0, 90, 180};  // bottom, right, top, left
-        d = n - centre;
-        start = dirs[origin];
-    } else if (fillMethod == FillMethod::Radial180) {
-        static const Vector2 centres[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
-        static const float dirs[] = {-90, 180, 90, 0};
-        centre = centres[origin];
-        d = n - centre;
-        if (origin == 0 || origin == 2) d.x *= 2;
-        else d.y *= 2;
-        start = dirs[origin] + (fillClockwise ? -90.0f : 90.0f);
-        range = 180;
-    } else {
-        static const Vector2 centres[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // corners from bottom-left
-        static const float diagonals[] = {45, -45, -135, 135};
-        centre = centres[origin];
-        d = n - centre;
-        start = diagonals[origin] + (fillClockwise ? 45.0f : -45.0f);
-        range = 90;
+    const RadialSweep s = SweepOf(fillMethod, fillOrigin, fillClockwise);
+    const Vector2 d{(n.x - s.centre.x) * s.scale.x, (n.y - s.centre.y) * s.scale.y};
+    return Travelled(s, fillClockwise, d) <= fill * s.range + 1e-4f;
+}
+
+std::vector<Vector2> Image::RadialOutline() const {
+    const RadialSweep s = SweepOf(fillMethod, fillOrigin, fillClockwise);
+    const float sweep = Mathf::Clamp01(fillAmount) * s.range;
+    // The rect in the stretched space, around the centre.
+    const float x0 = -s.centre.x * s.scale.x, x1 = (1 - s.centre.x) * s.scale.x;
+    const float y0 = -s.centre.y * s.scale.y, y1 = (1 - s.centre.y) * s.scale.y;
+    auto back = [&](Vector2 d) { return Vector2{s.centre.x + d.x / s.scale.x, s.centre.y + d.y / s.scale.y}; };
+    // Where the ray at `degrees` leaves the rect.
+    auto exit = [&](float degrees) {
+        const float a = degrees * Mathf::Deg2Rad, c = std::cos(a), sn = std::sin(a);
+        float t = 1e9f;
+        if (c > 1e-6f) t = std::min(t, x1 / c);
+        if (c < -1e-6f) t = std::min(t, x0 / c);
+        if (sn > 1e-6f) t = std::min(t, y1 / sn);
+        if (sn < -1e-6f) t = std::min(t, y0 / sn);
+        return back({c * t, sn * t});
+    };
+    const float sign = fillClockwise ? -1.0f : 1.0f;
+    std::vector<std::pair<float, Vector2>> rim;
+    rim.push_back({0, exit(s.start)});
+    for (const Vector2 corner : {Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}}) {
+        if (corner.sqrMagnitude() < 1e-8f) continue;  // the centre itself
+        const float t = Travelled(s, fillClockwise, corner);
+        if (t > 1e-3f && t < sweep - 1e-3f) rim.push_back({t, back(corner)});
     }
-    if (fillMethod == FillMethod::Radial360) start = Wrap360(start);
-    const float angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
-    const float travelled = Wrap360(fillClockwise ? start - angle : angle - start);
-    return travelled <= fill * range + 1e-4f;
+    rim.push_back({sweep, exit(s.start + sign * sweep)});
+    std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Vector2> out{s.centre};
+    for (const auto& [t, p] : rim) out.push_back(p);
+    return out;
 }
 
 Rect Image::PreserveAspect(const Rect& r, const Sprite& s) const {
@@ -224,43 +265,19 @@ void Image::DrawFilled(UiDrawContext& ctx, const Sprite* s, const Rect& local, C
         return;
     }
 
-    // Radial: a picture of the visible part at the size it has on screen, rebuilt when the fill,
-    // the sprite or that size changes.
-    const Quad q = ctx.ToScreen(*rectTransform(), local);
-    float xmin = q.p[0].x, xmax = q.p[0].x, ymin = q.p[0].y, ymax = q.p[0].y;
-    for (const Vector2& p : q.p) {
-        xmin = std::min(xmin, p.x);
-        xmax = std::max(xmax, p.x);
-        ymin = std::min(ymin, p.y);
-        ymax = std::max(ymax, p.y);
+    // Radial: a fan from the centre over the part the sweep has reached.
+    const std::vector<Vector2> outline = RadialOutline();
+    const SpritePtr white = Sprites::White();
+    const Sprite& shown = s && s->texture ? *s : *white;
+    const Matrix4x4& m = rectTransform()->localToWorldMatrix();
+    std::vector<Vector2> points, texels;
+    points.reserve(outline.size());
+    texels.reserve(outline.size());
+    for (const Vector2& n : outline) {
+        points.push_back(ctx.ToScreen(m.MultiplyPoint3x4({local.x + n.x * local.width, local.y + n.y * local.height, 0})));
+        texels.push_back({shown.rect.x + n.x * shown.rect.width, shown.rect.y + n.y * shown.rect.height});
     }
-    const int w = std::clamp(static_cast<int>(std::lround(xmax - xmin)), 1, 1024);
-    const int h = std::clamp(static_cast<int>(std::lround(ymax - ymin)), 1, 1024);
-    FillCache& fc = fillCache_;
-    const bool sameTexture = s ? (!fc.texture.expired() && fc.texture.lock() == s->texture) : fc.texture.expired();
-    if (!fc.image || fc.sprite != s || !sameTexture || fc.width != w || fc.height != h || fc.amount != fill ||
-        fc.method != static_cast<int>(fillMethod) || fc.origin != fillOrigin || fc.clockwise != fillClockwise) {
-        fc.sprite = s;
-        fc.texture = s ? std::weak_ptr<const Texture>(s->texture) : std::weak_ptr<const Texture>();
-        fc.width = w;
-        fc.height = h;
-        fc.amount = fill;
-        fc.method = static_cast<int>(fillMethod);
-        fc.origin = fillOrigin;
-        fc.clockwise = fillClockwise;
-        fc.image = Texture::Create(w, h, 0);
-        const Texture* tex = s && s->texture ? s->texture.get() : nullptr;
-        for (int row = 0; row < h; ++row) {
-            const float v = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(h);
-            for (int col = 0; col < w; ++col) {
-                const float u = (static_cast<float>(col) + 0.5f) / static_cast<float>(w);
-                if (!IsFilledAt({u, v})) continue;
-                fc.image->pixels[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)] =
-                    tex ? TexelAt(*tex, s->rect.x + u * s->rect.width, s->rect.y + v * s->rect.height) : 0xFFFFFFFFu;
-            }
-        }
-    }
-    ctx.painter.DrawTexture(*fc.image, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), q, c, paintMode());
+    ctx.painter.DrawTextureFan(*shown.texture, points, texels, c, paintMode());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // sprite's borders (Sliced), or partly shown (Filled: horizontal, vertical or radial, by
 // fillAmount from fillOrigin). Without a sprite it draws a plain rectangle in its colour.
 #include <memory>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -51,6 +52,9 @@ public:
 
     // Whether the point of the rect (0..1 across each side) is inside the filled part.
     bool IsFilledAt(Vector2 normalized) const;
+    // The outline of a radial fill's part, 0..1 across each side: its centre first, then the
+    // points where the sweep meets the rect's edges, in the sweep's order.
+    std::vector<Vector2> RadialOutline() const;
 
 private:
     void DrawSimple(UiDrawContext& ctx, const Sprite* s, const Rect& local, Color c);
@@ -58,17 +62,6 @@ private:
     void DrawFilled(UiDrawContext& ctx, const Sprite* s, const Rect& local, Color c);
     Rect PreserveAspect(const Rect& local, const Sprite& s) const;
 
-    // Radial fills are drawn from a texture made for the current fill, kept while it holds.
-    struct FillCache {
-        const Sprite* sprite = nullptr;
-        std::weak_ptr<const Texture> texture;
-        int width = 0, height = 0;
-        float amount = -1;
-        int method = -1, origin = -1;
-        bool clockwise = true;
-        std::shared_ptr<Texture> image;
-    };
-    FillCache fillCache_;
     const Sprite* lastLayoutSprite_ = nullptr;
     int lastLayoutType_ = -1;
 };

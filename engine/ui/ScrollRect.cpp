@@ -174,7 +174,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     if (e.IsScrolling()) scrolling_ = true;
-    Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
+    // The wheel counts notches; a notch scrolls a line, as desktop toolkits do.
+    Vector2 position = content->anchoredPosition() + delta * (scrollSensitivity * WheelLine);
     if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();

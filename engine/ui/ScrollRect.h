@@ -26,7 +26,10 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    // A wheel notch moves the content by about a line of the reference layout's text (WheelLine
+    // canvas units), times this.
     float scrollSensitivity = 1;
+    static constexpr float WheelLine = 60;
     UnityEvent<Vector2> onValueChanged;
 
     Vector2 velocity() const { return velocity_; }

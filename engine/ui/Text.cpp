@@ -139,7 +139,7 @@ void Text::Draw(UiDrawContext& ctx) {
     const Color tint = tintColor();
     for (const LaidOutGlyph& g : lay.glyphs) {
         const Glyph& glyph = (g.bold ? Font::Bold() : Font::Regular()).GetGlyph(g.codePoint, g.pixelSize);
-        if (!glyph.mask || glyph.mask->width <= 0) continue;
+        if (!glyph.inked()) continue;
         Color c = base;
         if (g.hasColor) {
             c = g.color * tint;
@@ -148,16 +148,16 @@ void Text::Draw(UiDrawContext& ctx) {
         if (c.a <= 0) continue;
         const float left = g.x + static_cast<float>(glyph.offsetX);
         const float top = g.baseline - static_cast<float>(glyph.offsetY);
-        const float w = static_cast<float>(glyph.mask->width), h = static_cast<float>(glyph.mask->height);
-        const Rect src(0, 0, w, h);
+        const auto w = static_cast<float>(glyph.mask.width), h = static_cast<float>(glyph.mask.height);
+        const Rect src = glyph.SourceRect();
         if (snap) {
             const float x0 = std::round(whole.p[1].x + left);
             const float y1 = std::round(whole.p[1].y - top);
-            ctx.painter.DrawTexture(*glyph.mask, src, Quad::FromRect(Rect(x0, y1 - h, w, h)), c, paintMode());
+            ctx.painter.DrawTexture(*glyph.mask.page, src, Quad::FromRect(Rect(x0, y1 - h, w, h)), c, paintMode());
             continue;
         }
         const Rect local(r.xMin() + left / ppu, r.yMax() - (top + h) / ppu, w / ppu, h / ppu);
-        ctx.painter.DrawTexture(*glyph.mask, src, ctx.ToScreen(*rt, local), c, paintMode());
+        ctx.painter.DrawTexture(*glyph.mask.page, src, ctx.ToScreen(*rt, local), c, paintMode());
     }
 }
 

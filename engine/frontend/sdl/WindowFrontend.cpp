@@ -1,14 +1,18 @@
-// The window front end: a phone-shaped window showing the software painter's frame, scaled to fit
-// and letterboxed, with mouse, touch and keys fed to engine::Input and the window's focus,
-// minimising and closing delivered to the application.
+// The window front end: a phone-shaped window drawn through SDL's renderer (the GPU with vsync when
+// the machine has one, SDL's software renderer otherwise) at the window's own pixel size, the
+// picture letterboxed to the phone's shape; mouse, touch and keys fed to engine::Input and the
+// window's focus, minimising and closing delivered to the application. A frame whose picture is
+// the one already shown is not drawn again: the game runs on, the screen rests.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/frontend/Session.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
@@ -16,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/sdk/DebugOptions.h"
 
 namespace engine {
 
@@ -25,22 +30,21 @@ constexpr double kMaxFrameSeconds = 0.1;  // a stall (a drag of the window, a br
 constexpr int kDefaultFrameRate = 60;
 constexpr int kPreferredWindowHeight = 800;
 constexpr int kMinWindowHeight = 320;
+// The phone's shape: the reference layout's.
+constexpr int kShapeWidth = 1080;
+constexpr int kShapeHeight = 1920;
 
-// Where the logical screen sits in an area of the window, in that area's units (top-left origin).
-struct Letterbox {
-    float x = 0, y = 0, w = 1, h = 1;
-};
-
-Letterbox Fit(int areaW, int areaH, int logicalW, int logicalH) {
-    Letterbox box;
-    if (areaW <= 0 || areaH <= 0 || logicalW <= 0 || logicalH <= 0) return box;
-    const float scale = std::min(static_cast<float>(areaW) / static_cast<float>(logicalW),
-                                 static_cast<float>(areaH) / static_cast<float>(logicalH));
-    box.w = static_cast<float>(logicalW) * scale;
-    box.h = static_cast<float>(logicalH) * scale;
-    box.x = (static_cast<float>(areaW) - box.w) * 0.5f;
-    box.y = (static_cast<float>(areaH) - box.h) * 0.5f;
-    return box;
+// The largest phone-shaped box of whole pixels centred in the window's drawable area.
+SDL_Rect Fit(int areaW, int areaH) {
+    if (areaW <= 0 || areaH <= 0) return SDL_Rect{0, 0, 1, 1};
+    int w = areaW, h = static_cast<int>(static_cast<int64_t>(areaW) * kShapeHeight / kShapeWidth);
+    if (h > areaH) {
+        h = areaH;
+        w = static_cast<int>(static_cast<int64_t>(areaH) * kShapeWidth / kShapeHeight);
+    }
+    w = std::max(1, w);
+    h = std::max(1, h);
+    return SDL_Rect{(areaW - w) / 2, (areaH - h) / 2, w, h};
 }
 
 std::optional<KeyCode> MapKey(SDL_Keycode k) {
@@ -81,10 +85,27 @@ int MapMouseButton(Uint8 button) {
     }
 }
 
+// An OpenGL renderer whose driver draws on the processor.
+bool OpenGlWithoutGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string driver = reinterpret_cast<const char*>(name);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (driver.find(software) != std::string::npos) return true;
+    return false;
+}
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
 class Window {
 public:
     ~Window() {
-        if (texture_) SDL_DestroyTexture(texture_);
+        painter_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
@@ -93,59 +114,90 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // The window starts as tall as fits the desktop comfortably, in the logical screen's shape.
+        // SDL's software renderer shows its picture through the desktop's shared memory; left to
+        // itself SDL would first load the OpenGL driver to decide (tens of megabytes).
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        // The window starts as tall as fits the desktop comfortably, in the phone's shape.
         int height = kPreferredWindowHeight;
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
             height = std::min(height, static_cast<int>(static_cast<float>(usable.h) * 0.9f));
         height = std::max(height, kMinWindowHeight);
-        const int width = std::max(1, height * Screen::width() / std::max(1, Screen::height()));
+        const int width = std::max(1, height * kShapeWidth / kShapeHeight);
         window_ = SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             *error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 90, 160);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        // The GPU when there is one, paced by the display; else SDL's own software renderer.
+        // OpenGL drawn by the processor (Mesa's llvmpipe on a machine without a GPU) is no GPU:
+        // SDL's software renderer does the same work for a fraction of the time and memory.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && OpenGlWithoutGpu(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_GL_UnloadLibrary();
+        }
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             *error = std::string("cannot draw into the window: ") + SDL_GetError();
             return false;
         }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        description_ = std::string(info.name ? info.name : "unknown") + (software ? "" : ", accelerated") +
+                       (vsync_ && !software ? ", vsync" : "");
+        painter_ = std::make_unique<Painter>(renderer_);
+        redraw_ = true;
         return true;
     }
 
-    // Shows the painter's buffer, letterboxed in the window's current size.
-    void Present(const Painter& painter) {
-        if (!texture_ || textureW_ != painter.width() || textureH_ != painter.height()) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING, painter.width(),
-                                         painter.height());
-            textureW_ = painter.width();
-            textureH_ = painter.height();
-            if (!texture_) return;
-        }
-        // RGBA8888 is SDL's packed 0xRRGGBBAA, the painter's own layout: no conversion.
-        SDL_UpdateTexture(texture_, nullptr, painter.pixels().data(), painter.width() * 4);
+    // Where the game's screen is in the drawable area, in pixels; the screen takes its size.
+    SDL_Rect Viewport() const {
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        const Letterbox box = Fit(outW, outH, painter.width(), painter.height());
-        const SDL_FRect dest{box.x, box.y, box.w, box.h};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopyF(renderer_, texture_, nullptr, &dest);
-        SDL_RenderPresent(renderer_);
+        return Fit(outW, outH);
     }
 
-    // A point in window coordinates as logical screen pixels from the bottom-left.
+    // Records the frame and draws it when its picture changed (or the window lost what it
+    // showed); true when it presented one.
+    bool Draw() {
+        const SDL_Rect viewport = Viewport();
+        painter_->BeginFrame(viewport);
+        FrameRenderer::Render(*painter_);
+        const bool drew = painter_->EndFrame(redraw_);
+        redraw_ = false;
+        if (!drew) return false;
+        const double start = Now();
+        SDL_RenderPresent(renderer_);
+        presentSeconds_ = Now() - start;
+        return true;
+    }
+
+    // The next frame is drawn whatever it shows (the window was uncovered, resized, restored).
+    void Invalidate() { redraw_ = true; }
+    void ForgetTextures() {
+        painter_.reset();
+        painter_ = std::make_unique<Painter>(renderer_);
+        redraw_ = true;
+    }
+
+    // A point in window coordinates as screen pixels from the bottom-left.
     Vector2 ToScreen(float windowX, float windowY) const {
-        int winW = 0, winH = 0;
+        int winW = 0, winH = 0, outW = 0, outH = 0;
         SDL_GetWindowSize(window_, &winW, &winH);
-        const int lw = Screen::width(), lh = Screen::height();
-        const Letterbox box = Fit(winW, winH, lw, lh);
-        const float x = (windowX - box.x) * static_cast<float>(lw) / box.w;
-        const float yFromTop = (windowY - box.y) * static_cast<float>(lh) / box.h;
-        return {x, static_cast<float>(lh) - yFromTop};
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        // High-density displays have more pixels than the window has points.
+        const float kx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.0f;
+        const float ky = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1.0f;
+        const SDL_Rect v = Fit(outW, outH);
+        const float x = windowX * kx - static_cast<float>(v.x);
+        const float yFromTop = windowY * ky - static_cast<float>(v.y);
+        return {x, static_cast<float>(v.h) - yFromTop};
     }
 
     // Finger positions come as fractions of the window.
@@ -156,18 +208,24 @@ public:
     }
 
     Uint32 Id() const { return SDL_GetWindowID(window_); }
+    const std::string& description() const { return description_; }
+    // Whether the last present waited for the display, so the frame needs no more pacing.
+    bool pacedByPresent(double period) const { return vsync_ && presentSeconds_ > period * 0.4; }
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureW_ = 0, textureH_ = 0;
+    std::unique_ptr<Painter> painter_;
+    std::string description_;
+    bool vsync_ = false;
+    bool redraw_ = true;
+    double presentSeconds_ = 0;
 };
 
 // Turns SDL's events into input feeds and application notices.
 class EventPump {
 public:
-    explicit EventPump(const Window& window) : window_(window) {}
+    explicit EventPump(Window& window) : window_(window) {}
 
     void Poll() {
         SDL_Event e;
@@ -221,6 +279,8 @@ private:
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(e.tfinger); break;
+        case SDL_RENDER_TARGETS_RESET: window_.Invalidate(); break;
+        case SDL_RENDER_DEVICE_RESET: window_.ForgetTextures(); break;
         default: break;
         }
     }
@@ -243,7 +303,11 @@ private:
                 minimised_ = false;
                 Application::SetPause(false);
             }
+            window_.Invalidate();
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_.Invalidate(); break;
         case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
         default: break;
         }
@@ -283,23 +347,28 @@ private:
     }
 
     static constexpr int kMouseFinger = 0;
-    const Window& window_;
+    Window& window_;
     std::map<SDL_FingerID, int> fingers_;
     bool mouseTouchDown_ = false;
     bool minimised_ = false;
 };
 
-double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
-
-
+double FramePeriod() {
+    const int target = Time::targetFrameRate();
+    return 1.0 / (target > 0 ? target : kDefaultFrameRate);
+}
 
 // Sleeps until the next frame is due at the target frame rate.
 class FramePacer {
 public:
-    void Wait() {
-        const int target = Time::targetFrameRate();
-        const double period = 1.0 / (target > 0 ? target : kDefaultFrameRate);
+    // `paced`: the frame already waited for the display (vsync); the schedule starts from now.
+    void Wait(bool paced) {
+        const double period = FramePeriod();
         double now = Now();
+        if (paced) {
+            next_ = now;
+            return;
+        }
         if (next_ == 0) next_ = now;
         next_ += period;
         if (next_ < now - period) {
@@ -331,6 +400,36 @@ bool HasEnv(const char* name) {
     return v && *v;
 }
 
+// The frames of a run: input, a step of the game, a drawing when the picture changed, pacing.
+void RunFrames(Window& window) {
+    Debug::Log("Renderer: " + window.description());
+    // The debug panel answers F1 from the first frame, before any option is registered.
+    DebugOptions::Install();
+    EventPump events(window);
+    FramePacer pacer;
+    double last = Now();
+    bool first = true;
+    int drawn = 0;
+    while (true) {
+        events.Poll();
+        if (Session::ShouldStop()) break;
+        const SDL_Rect viewport = window.Viewport();
+        Screen::SetSize(viewport.w, viewport.h);
+        const double now = Now();
+        const double dt = first ? FramePeriod() : now - last;
+        first = false;
+        last = now;
+        Session::Step(std::clamp(dt, 0.0, kMaxFrameSeconds));
+        bool paced = false;
+        if (!events.minimised() && window.Draw()) {
+            ++drawn;
+            paced = window.pacedByPresent(FramePeriod());
+        }
+        pacer.Wait(paced);
+    }
+    Debug::Log("Frames: " + std::to_string(Session::FramesRun()) + " run, " + std::to_string(drawn) + " drawn");
+}
+
 }  // namespace
 
 int RunWindow(const LaunchOptions& options, const std::string& startScene) {
@@ -353,33 +452,17 @@ int RunWindow(const LaunchOptions& options, const std::string& startScene) {
         Window window;
         if (!window.Open(&error)) {
             std::fprintf(stderr, "holdout: %s\nRun it without a window instead: holdout --headless\n", error.c_str());
-        } else if (!Session::Begin(options, startScene, &error)) {
-            std::fprintf(stderr, "holdout: %s\n", error.c_str());
         } else {
-            EventPump events(window);
-            FramePacer pacer;
-            Painter painter(Screen::width(), Screen::height());
-            double last = Now();
-            bool first = true;
-            while (true) {
-                events.Poll();
-                if (Session::ShouldStop()) break;
-                const double now = Now();
-                const int target = Time::targetFrameRate();
-                double dt = first ? 1.0 / (target > 0 ? target : kDefaultFrameRate) : now - last;
-                first = false;
-                last = now;
-                Session::Step(std::clamp(dt, 0.0, kMaxFrameSeconds));
-                if (!events.minimised()) {
-                    if (painter.width() != Screen::width() || painter.height() != Screen::height())
-                        painter.Resize(Screen::width(), Screen::height());
-                    FrameRenderer::Render(painter);
-                    window.Present(painter);
-                }
-                pacer.Wait();
+            // Scenes are built for the screen the window has.
+            const SDL_Rect viewport = window.Viewport();
+            Screen::SetSize(viewport.w, viewport.h);
+            if (!Session::Begin(options, startScene, &error)) {
+                std::fprintf(stderr, "holdout: %s\n", error.c_str());
+            } else {
+                RunFrames(window);
+                Session::End();
+                exitCode = Session::ExitCode();
             }
-            Session::End();
-            exitCode = Session::ExitCode();
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

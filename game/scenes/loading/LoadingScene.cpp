@@ -13,6 +13,7 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/quests/ExpeditionTutorial.h"
 #include "game/scenes/loading/ConsentPanel.h"
+#include "game/scenes/loading/SaveErrorNotice.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -50,8 +51,14 @@ void BuildLoadingScene(engine::Scene&) {
               engine::TextAnchor::MiddleCenter, Color::FromRgba8(214, 160, 70));
     engine::Text* percent = ui::Label(ui::Rect("PercentText", canvas->transform(), {0.5f, 0}, {400, 100}, {0, 260}),
                                       "0", 72);
-    engine::Text* error = ui::Label(ui::Rect("ErrorText", canvas->transform(), {0.5f, 0}, {960, 160}, {0, 420}), "",
-                                    40, engine::TextAnchor::MiddleCenter, Color::FromRgba8(230, 90, 80));
+    engine::Text* error = SaveErrorNotice::Build(canvas->transform(), true);
+    error->gameObject()->SetActive(false);
+    // The message of a damaged save outlives the loading screen until it has been read.
+    static const int unloadWatch = 0;
+    engine::SceneManager::sceneUnloaded().RemoveOwner(&unloadWatch);
+    engine::SceneManager::sceneUnloaded().Add([](const std::string& name) {
+        if (name == "Loading") SaveErrorNotice::CarryOver();
+    }, &unloadWatch);
 
     auto* loadGame = engine::GameObject::Create("LoadGame")->AddComponent<LoadGame>();
     loadGame->percentText = percent;

@@ -49,10 +49,11 @@ TEST_F(ScriptRunnerTest, AScriptThatHoldsPassesAndEndsTheRun) {
         "screenshot " + shot + "\n",
         &out);
     EXPECT_EQ(code, 0) << out;
-    // The picture shows the button in its second colour (blue again after two clicks).
+    // The picture (the reference screen, 1080 x 1920) shows the button in its second colour (blue
+    // again after two clicks).
     const auto tex = engine::Texture::Load(shot);
     ASSERT_TRUE(tex) << out;
-    EXPECT_EQ(tex->At(300, 400), 0x466EC8FFu);
+    EXPECT_EQ(tex->At(600, 800), 0x466EC8FFu);
 }
 
 TEST_F(ScriptRunnerTest, AFailingExpectationExitsOneNamingTheLine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,20 @@ TEST_F(SimulatedAdvertisementTest, TheUiGetsNoInputUntilThePressThatClosedItIsOv
     EXPECT_FALSE(ui->enabled());
     Step();
     EXPECT_TRUE(ui->enabled());
+}
+
+TEST_F(SimulatedAdvertisementTest, ClosingTheProgramWhileAnAdvertisementShowsEndsCleanly) {
+    // The provider lives in a static made before the overlay's own state, so the program's end
+    // destroys it after that state. Under valgrind or AddressSanitizer (the sanitizer build)
+    // this fails when the provider's destructor touches what is already gone.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Ads::ShowRewardedVideo("SkipSleep");
+            Step();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SimulatedAdvertisementTest, InterstitialClickAndClose) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/sdk/SdkOverlay.h"
 #include "engine/ui/Mask.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -268,6 +270,54 @@ TEST_F(EventSystemTest, AClickThatSwitchesTheEventSystemOffEndsItsGestureAfterTh
     Press({50, 50});
     Release({50, 50});
     EXPECT_EQ(recorder->Kinds().back(), "exit");  // clicked and switched off again
+}
+
+TEST_F(EventSystemTest, AClickThatSwitchesUiInputOffEndsItsGestureSafely) {
+    // A button that puts up an overlay blocking the UI, as "Watch ad" does: the event system goes
+    // off inside the click, while it is still working on that pointer. Freed memory is filled
+    // with a pattern meanwhile, so touching the pointer's data after it is gone crashes here
+    // rather than passing by luck.
+    mallopt(M_PERTURB, 0xA5);
+    struct Case {
+        const char* name;
+        bool finger;  // the window reports a left click as finger 0 too
+    };
+    for (const Case c : {Case{"mouse", false}, Case{"finger", true}}) {
+        auto* button = Panel(std::string("Button-") + c.name, root(), {0, 0}, {100, 100})
+                           ->gameObject()
+                           ->AddComponent<engine::Button>();
+        int clicks = 0;
+        const int overlay = 0;
+        button->onClick.AddListener([&] {
+            ++clicks;
+            engine::sdk_detail::BlockUiInput(&overlay, true);
+        });
+        auto press = [&](bool down) {
+            Input::FeedMousePosition({50, 50});
+            Input::FeedMouseButton(0, down);
+            if (c.finger) Input::FeedTouch(0, down ? engine::TouchPhase::Began : engine::TouchPhase::Ended, {50, 50});
+            Step();
+        };
+        press(true);
+        press(false);
+        EXPECT_EQ(clicks, 1) << c.name;
+        engine::EventSystem* es = engine::EventSystem::current();
+        ASSERT_NE(es, nullptr);
+        EXPECT_FALSE(es->enabled()) << c.name;
+        // The overlay goes; input comes back, and the next click is an ordinary one.
+        engine::sdk_detail::BlockUiInput(&overlay, false);
+        Step();
+        Step();
+        EXPECT_TRUE(es->enabled()) << c.name;
+        press(true);
+        press(false);
+        EXPECT_EQ(clicks, 2) << c.name;
+        engine::sdk_detail::BlockUiInput(&overlay, false);
+        Step();
+        Step();
+        button->gameObject()->SetActive(false);
+    }
+    mallopt(M_PERTURB, 0);
 }
 
 TEST_F(EventSystemTest, ButtonListenersAndInteractable) {

@@ -83,6 +83,30 @@ TEST_F(WidgetTest, ScrollRectNormalizedPositionReadsAndMovesTheContent) {
     EXPECT_NEAR(scroll->content->anchoredPosition().y, 300, 1e-3);
 }
 
+TEST_F(WidgetTest, AWheelNotchScrollsAboutALine) {
+    engine::ScrollRect* scroll = ScrollView(engine::ScrollRect::MovementType::Clamped);
+    Input::FeedMousePosition({150, 150});
+    Step();
+    // One notch towards the player (the wheel reports -1) shows what lies below: about a line of
+    // the reference layout's text, as desktop toolkits scroll.
+    Input::FeedScroll({0, -1});
+    Step();
+    const float notch = scroll->content->anchoredPosition().y;
+    EXPECT_GE(notch, 40);
+    EXPECT_LE(notch, 80);
+    Input::FeedScroll({0, 1});
+    Step();
+    EXPECT_NEAR(scroll->content->anchoredPosition().y, 0, 1e-3);
+    // The sensitivity scales the step; a fling of the wheel stops at the end.
+    scroll->scrollSensitivity = 2;
+    Input::FeedScroll({0, -1});
+    Step();
+    EXPECT_NEAR(scroll->content->anchoredPosition().y, 2 * notch, 1e-3);
+    Input::FeedScroll({0, -20});
+    Step();
+    EXPECT_NEAR(scroll->content->anchoredPosition().y, 300, 1e-3);
+}
+
 TEST_F(WidgetTest, ElasticContentSpringsBackAndInertiaCoasts) {
     engine::ScrollRect* scroll = ScrollView(engine::ScrollRect::MovementType::Elastic);
     scroll->inertia = false;

@@ -81,24 +81,26 @@ TEST_F(FrameRendererTest, StartsFromBlackAndSkipsMissingPasses) {
     EXPECT_EQ(screen.PixelAt(6, 1), 0x000000FFu);
 }
 
-TEST_F(FrameRendererTest, TargetTexturesAreRefilledInPlace) {
+TEST_F(FrameRendererTest, TargetTexturesAreRedrawnEveryFrame) {
     Camera* cam = MakeCamera("Portrait", 0);
     cam->targetTexture = engine::RenderTexture::Create(4, 2);
     const auto texture = cam->targetTexture->texture;
     Color paint = Color::green();
     FrameRenderer::SetWorldPass([&](Painter& p, Camera&) { p.FillRect(engine::Rect(0, 0, 2, 2), paint); });
-    FrameRenderer::RenderTargets();
-    ASSERT_EQ(cam->targetTexture->texture, texture);  // sprites made over it keep seeing it
-    EXPECT_EQ(texture->width, 4);
-    EXPECT_EQ(texture->height, 2);
-    EXPECT_EQ(texture->At(0, 0), 0x00FF00FFu);
-    EXPECT_EQ(texture->At(3, 1) & 0xFF, 0u);  // undrawn stays see-through
+    // The screen shows the texture, stretched twice, over its top-left.
+    FrameRenderer::SetUiPass([&](Painter& p) {
+        p.DrawTexture(*texture, engine::Rect(0, 0, 4, 2), engine::Quad::FromRect(engine::Rect(0, 4, 8, 4)), Color::white());
+    });
+    Painter screen(8, 8);
+    FrameRenderer::Render(screen);
+    EXPECT_EQ(screen.PixelAt(1, 1), 0x00FF00FFu);  // what the camera drew
+    EXPECT_EQ(screen.PixelAt(7, 1), 0x000000FFu);  // undrawn stays see-through
+    EXPECT_EQ(screen.PixelAt(1, 6), 0x000000FFu);  // the camera's picture is not on the screen itself
 
     paint = Color::blue();
-    Painter screen(8, 8);
-    FrameRenderer::Render(screen);  // also refreshes targets, and never draws them on screen
-    EXPECT_EQ(texture->At(1, 1), 0x0000FFFFu);
-    for (uint32_t px : screen.pixels()) EXPECT_EQ(px, 0x000000FFu);
+    FrameRenderer::Render(screen);
+    ASSERT_EQ(cam->targetTexture->texture, texture);  // sprites made over it keep seeing it
+    EXPECT_EQ(screen.PixelAt(1, 1), 0x0000FFFFu);
 }
 
 TEST_F(FrameRendererTest, DrawablesRegisterOnceAndResetClearsEverything) {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/frontend/LaunchOptions.h"
 #include "engine/frontend/Session.h"
 #include "engine/input/Input.h"
@@ -16,7 +18,9 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Scene.h"
+#include "engine/sdk/DebugOptions.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -64,7 +68,7 @@ SDL_Window* TheWindow() {
     return nullptr;
 }
 
-// A logical screen point (from the bottom-left) in window coordinates, letterboxed as shown.
+// A screen point (pixels from the bottom-left) in window coordinates, letterboxed as shown.
 Vector2 WindowPointOf(SDL_Window* window, Vector2 logical) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -176,20 +180,101 @@ TEST_F(WindowFrontend, FeedsInputAndWindowNoticesAndEndsOnQuit) {
     EXPECT_NEAR(seen.mouseFinger.x, 135, 2);
     EXPECT_NEAR(seen.mouseFinger.y, 240, 2);
     EXPECT_EQ(seen.releasedPhase, engine::TouchPhase::Ended);
-    // A finger a quarter down the window.
-    EXPECT_NEAR(seen.finger.x, 270, 2);
-    EXPECT_NEAR(seen.finger.y, 720, 2);
+    // A finger a quarter down the window (the screen fills the phone-shaped window).
+    EXPECT_NEAR(seen.finger.x, engine::Screen::width() * 0.5f, 2);
+    EXPECT_NEAR(seen.finger.y, engine::Screen::height() * 0.75f, 2);
     EXPECT_TRUE(seen.keyA);
     EXPECT_FALSE(seen.focusedAfterLoss);
     EXPECT_TRUE(seen.pausedWhenMinimised);
     EXPECT_FALSE(seen.pausedAfterRestore);
 
-    // The screenshot is the software frame at the logical size.
+    // The screenshot is the frame at the screen's size, drawn again by the software renderer.
     const auto shot = engine::Texture::Load(dataDir.File("last.png"));
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, engine::Screen::width());
     EXPECT_EQ(shot->height, engine::Screen::height());
     EXPECT_EQ(shot->At(10, shot->height - 10), 0x00FF00FFu);
+}
+
+// Runs `act` on every frame with the frame's number (from 1).
+class FrameProbe : public engine::Component {
+public:
+    std::function<void(int)> act;
+    void Update() override {
+        if (act) act(++frame_);
+    }
+
+private:
+    int frame_ = 0;
+};
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event k{};
+    k.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    k.key.keysym.sym = key;
+    k.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&k);
+}
+
+// The frames drawn of a window run, from the line it logs at its end.
+int FramesDrawn() {
+    for (const auto& e : engine::Debug::Entries()) {
+        const auto at = e.text.find(" run, ");
+        if (e.text.rfind("Frames: ", 0) == 0 && at != std::string::npos) return std::stoi(e.text.substr(at + 6));
+    }
+    return -1;
+}
+
+TEST_F(WindowFrontend, F1OpensTheDebugPanelBeforeAnythingRegisters) {
+    EnvOverride driver("SDL_VIDEODRIVER", "offscreen");
+    bool openAfterF1 = false;
+    engine::SceneManager::RegisterBuilder("Bare", [&](engine::Scene&) {
+        engine::GameObject::Create("Probe")->AddComponent<FrameProbe>()->act = [&](int frame) {
+            if (frame == 1) PushKey(SDLK_F1, true);
+            if (frame == 2) PushKey(SDLK_F1, false);
+            if (frame == 3) openAfterF1 = engine::DebugOptions::IsPanelOpen();
+        };
+    });
+    engine::LaunchOptions options;
+    options.dataDir = dataDir.path();
+    options.frames = 4;
+    ASSERT_EQ(engine::RunWindow(options, "Bare"), 0);
+    EXPECT_EQ(openAfterF1, engine::DebugOptions::Available);
+}
+
+TEST_F(WindowFrontend, AStillScreenIsDrawnOnceWhileTheGameRunsOn) {
+    EnvOverride driver("SDL_VIDEODRIVER", "offscreen");
+    struct Case {
+        const char* name;
+        bool moving;       // something on screen changes every frame
+        int exposedAt;     // the window is uncovered on this frame (0: never)
+        int expectedDrawn;
+    };
+    const Case cases[] = {
+        {"still", false, 0, 1},
+        {"uncovered", false, 10, 2},
+        {"moving", true, 0, 30},
+    };
+    for (const Case& c : cases) {
+        engine::Runtime::Reset();
+        int updates = 0;
+        engine::SceneManager::RegisterBuilder("Screen", [&](engine::Scene&) {
+            engine::GameObject::Create("Probe")->AddComponent<FrameProbe>()->act = [&](int frame) {
+                updates = frame;
+                if (frame == c.exposedAt) PushWindowEvent(TheWindow(), SDL_WINDOWEVENT_EXPOSED);
+            };
+            engine::FrameRenderer::SetUiPass([&](engine::Painter& p) {
+                const float x = c.moving ? static_cast<float>(updates) : 0.0f;
+                p.FillRect(engine::Rect(x, 0, 40, 40), engine::Color::green());
+            });
+        });
+        engine::LaunchOptions options;
+        options.dataDir = dataDir.path();
+        options.frames = 30;
+        ASSERT_EQ(engine::RunWindow(options, "Screen"), 0) << c.name;
+        EXPECT_EQ(updates, 30) << c.name;  // the game ran every frame
+        EXPECT_EQ(FramesDrawn(), c.expectedDrawn) << c.name;
+    }
 }
 
 TEST_F(WindowFrontend, FrameLimitEndsTheRun) {

@@ -120,11 +120,16 @@ TEST_F(WorldPassTest, ACameraWithATargetTextureRendersIntoIt) {
     camera->orthographicSize = 1;  // 10 pixels per unit again
     camera->backgroundColor = Color::clear();
     Sprite("spot", 10, 10, {0.5f, 0.5f, 0}, kBlue, kBlue);
-    engine::FrameRenderer::RenderTargets();
+    // The screen shows the texture texel for texel in its bottom-left corner.
     const engine::Texture& t = *camera->targetTexture->texture;
     ASSERT_EQ(t.width, 20);
-    EXPECT_EQ(t.At(15, 5), kBlue);        // top right quarter (rows from the top)
-    EXPECT_EQ(t.At(5, 15) & 0xFF, 0u);  // see-through elsewhere
+    engine::FrameRenderer::SetUiPass([&t](Painter& p) {
+        p.DrawTexture(t, engine::Rect(0, 0, 20, 20), engine::Quad::FromRect(engine::Rect(0, 0, 20, 20)), Color::white());
+    });
+    engine::FrameRenderer::Render(painter);
+    EXPECT_EQ(At(15, 15), kBlue);       // the texture's top right quarter
+    EXPECT_EQ(At(5, 5), kBackground);   // see-through elsewhere: the screen's black shows
+    EXPECT_EQ(At(50, 50), kBackground);  // the camera draws into its texture only
 }
 
 TEST_F(WorldPassTest, LinesAndTrailsDrawThroughTheCamera) {
