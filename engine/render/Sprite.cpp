@@ -115,7 +115,7 @@ TexturePtr LoadImage(const std::string& base, const json& settings, std::string*
         *file = svg;
         const int w = settings.is_object() ? static_cast<int>(NumberOr(settings, "width", 0)) : 0;
         const int h = settings.is_object() ? static_cast<int>(NumberOr(settings, "height", 0)) : 0;
-        return w > 0 || h > 0 ? Texture::LoadSvg(svg, std::max(0, w), std::max(0, h)) : Texture::Load(svg);
+        return Texture::LoadSvg(svg, std::max(0, w), std::max(0, h));
     }
     return nullptr;
 }

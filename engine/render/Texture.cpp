@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/render/SvgGradients.h"
 
 namespace engine {
 
@@ -87,16 +90,22 @@ std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, const std::string& path) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::Load(const std::string& path) { return Adopt(IMG_Load(path.c_str()), path); }
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0) return LoadSvg(path, 0, 0);
+    return Adopt(IMG_Load(path.c_str()), path);
+}
 
 std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        Debug::LogError("cannot load the image " + path + ": " + SDL_GetError());
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Debug::LogError("cannot load the image " + path + ": cannot open the file");
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
+    const std::string text = SvgWithBoxGradientsAsPercentages(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
     return Adopt(loaded, path);
 }
 

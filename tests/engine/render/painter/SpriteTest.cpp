@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgGradients.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/EngineTest.h"
 
@@ -71,6 +72,33 @@ TEST_F(TextureLoad, PngAndSvgKeepTheirColoursAndOrientation) {
     EXPECT_EQ(sized->height, 32);
     EXPECT_EQ(sized->At(30, 2), kGreen);
     EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(TextureLoad, SvgGradientsSpanTheirShapeInEitherUnits) {
+    // Fractions of the shape's box are the default units; the rasteriser alone would paint such a
+    // gradient in its last colour.
+    testing_support::TempDir dir;
+    const std::string box =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="100"><defs>)"
+        R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff0000"/>)"
+        R"(<stop offset="1" stop-color="#0000ff"/></linearGradient></defs>)"
+        R"svg(<rect width="10" height="100" fill="url(#g)"/></svg>)svg";
+    std::string user = box;
+    user.replace(user.find(R"(x1="0" y1="0" x2="0" y2="1")"), 26, R"(gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="100")");
+    std::ofstream(dir.File("box.svg")) << box;
+    std::ofstream(dir.File("user.svg")) << user;
+    for (const char* name : {"box.svg", "user.svg"}) {
+        for (const auto& t : {Texture::Load(dir.File(name)), Texture::LoadSvg(dir.File(name), 10, 100)}) {
+            ASSERT_TRUE(t) << name;
+            const uint32_t top = t->At(5, 2), bottom = t->At(5, 97);
+            EXPECT_GT(top >> 24, 200u) << name;            // red at the top
+            EXPECT_LT((top >> 8) & 0xFF, 40u) << name;
+            EXPECT_GT((bottom >> 8) & 0xFF, 200u) << name;  // blue at the bottom
+            EXPECT_LT(bottom >> 24, 40u) << name;
+        }
+    }
+    EXPECT_EQ(engine::SvgWithBoxGradientsAsPercentages(R"(<radialGradient id="l" cx="0.5" cy='.25' r="0.6" fx="50%">)"),
+              R"(<radialGradient id="l" cx="50%" cy='25%' r="60%" fx="50%">)");
 }
 
 TEST_F(TextureLoad, UnreadableFilesGiveNothingAndSayWhy) {
