@@ -20,7 +20,6 @@ constexpr const char* TermsText =
 }
 
 engine::GameObject* BuildConsentPanel(engine::Transform* parent) {
-    using engine::Color;
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("RODO_Info", parent);
     engine::Canvas* canvas = ui::ScreenCanvas(root, 100);
     // The panel switches its canvas on when it starts.
@@ -30,20 +29,19 @@ engine::GameObject* BuildConsentPanel(engine::Transform* parent) {
 
     engine::RectTransform* shade = ui::Rect("Background", root->transform(), {0.5f, 0.5f}, {0, 0});
     shade->Stretch();
-    ui::Panel(shade, Color(0, 0, 0, 0.75f));
+    ui::Panel(shade, ui::colors::Dim);
 
-    engine::RectTransform* window = ui::Rect("Window", root->transform(), {0.5f, 0.5f}, {920, 1280});
-    ui::Panel(window, Color::FromRgba8(46, 43, 38));
-    ui::Label(ui::Rect("Title", window, {0.5f, 1}, {840, 120}, {0, -90}), "Privacy", 64);
-    ui::Label(ui::Rect("Terms", window, {0.5f, 0.5f}, {820, 640}, {0, 110}), TermsText, 38,
-              engine::TextAnchor::UpperLeft, Color::FromRgba8(230, 225, 210));
-    controller->agreementCounter =
-        ui::Label(ui::Rect("Counter", window, {0.5f, 0}, {300, 60}, {0, 330}), "", 34, engine::TextAnchor::MiddleCenter,
-                  Color::FromRgba8(180, 175, 160));
-    ui::TextButton("DisagreeButton", window, {0.5f, 0}, {360, 130}, {-210, 150}, "Disagree",
-                   Color::FromRgba8(140, 50, 45), [panel] { if (panel) panel->OnDisagreeButtonPressed(); });
-    ui::TextButton("AgreeButton", window, {0.5f, 0}, {360, 130}, {210, 150}, "Agree", Color::FromRgba8(60, 130, 70),
-                   [panel] { if (panel) panel->OnAgreeButtonPressed(); });
+    engine::RectTransform* window = ui::Window("Window", root->transform(), {0.5f, 0.5f}, {940, 1120}, {0, -90});
+    ui::TitleRibbon(window, "Privacy");
+    engine::RectTransform* terms = ui::Well("TermsWell", window, 56, 320, 56, 130);
+    ui::Label(ui::Fill("Terms", terms, 36, 30, 36, 34), TermsText, ui::type::Body, engine::TextAnchor::UpperLeft,
+              ui::colors::Cream);
+    controller->agreementCounter = ui::Label(ui::Rect("Counter", window, {0.5f, 0}, {300, 60}, {0, 280}), "",
+                                             ui::type::Small, engine::TextAnchor::MiddleCenter, ui::colors::Parchment);
+    ui::RaisedButton("DisagreeButton", window, {0.5f, 0}, {380, 150}, {-210, 150}, "Disagree", ui::ButtonStyle::Danger,
+                     [panel] { if (panel) panel->OnDisagreeButtonPressed(); });
+    ui::RaisedButton("AgreeButton", window, {0.5f, 0}, {380, 150}, {210, 150}, "Agree", ui::ButtonStyle::Action,
+                     [panel] { if (panel) panel->OnAgreeButtonPressed(); });
     return root;
 }
 
@@ -64,9 +62,9 @@ engine::GameObject* BuildCancelConsentConfirmation(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("RODOCancelConsentSucessfully", parent);
     if (!parent) ui::ScreenCanvas(root, 110);
     auto* confirmation = root->AddComponent<RODOCancelConsentSucessfully>();
-    engine::RectTransform* window = ui::Rect("Window", root->transform(), {0.5f, 0.5f}, {800, 300});
-    ui::Panel(window, engine::Color::FromRgba8(46, 43, 38));
-    ui::Label(ui::Rect("Text", window, {0.5f, 0.5f}, {740, 240}), "Your consent has been withdrawn.", 44);
+    engine::RectTransform* window = ui::Window("Window", root->transform(), {0.5f, 0.5f}, {820, 320});
+    ui::ShadowLabel(ui::Rect("Text", window, {0.5f, 0.5f}, {740, 240}), "Your consent has been withdrawn.",
+                    ui::type::Heading - 6);
     engine::Ref<RODOCancelConsentSucessfully> self(confirmation);
     engine::Tweens::DelayedCall(ConfirmationSeconds, [self] { if (self) self->OnEndAnimation(); }).SetLink(root);
     return root;

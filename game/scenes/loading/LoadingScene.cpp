@@ -47,10 +47,18 @@ void BuildLoadingScene(engine::Scene&) {
     engine::RectTransform* background = ui::Rect("Background", canvas->transform(), {0.5f, 0.5f}, {0, 0});
     background->Stretch();
     ui::Panel(background, Color::FromRgba8(28, 25, 22));
-    ui::Label(ui::Rect("Title", canvas->transform(), {0.5f, 0.5f}, {900, 200}, {0, 300}), "HOLDOUT", 120,
-              engine::TextAnchor::MiddleCenter, Color::FromRgba8(214, 160, 70));
-    engine::Text* percent = ui::Label(ui::Rect("PercentText", canvas->transform(), {0.5f, 0}, {400, 100}, {0, 260}),
-                                      "0", 72);
+    ui::Picture(ui::Fill("Picture", background), "ui/loading_scene");
+    ui::ShadowLabel(ui::Rect("Title", canvas->transform(), {0.5f, 1}, {960, 200}, {0, -260}), "HOLDOUT", 150,
+                    engine::TextAnchor::MiddleCenter, ui::colors::Amber, true);
+    ui::ShadowLabel(ui::Rect("Subtitle", canvas->transform(), {0.5f, 1}, {960, 80}, {0, -380}), "Survive below. Scavenge above.",
+                    ui::type::Body, engine::TextAnchor::MiddleCenter, ui::colors::Parchment);
+    // The progress: a pill with its number, as the start-up writes it.
+    engine::RectTransform* progress = ui::Rect("Progress", canvas->transform(), {0.5f, 0}, {560, 110}, {0, 150});
+    ui::Picture(progress, "ui/pill", true);
+    engine::Text* percent = ui::ShadowLabel(ui::Rect("PercentText", progress, {0.5f, 0.5f}, {520, 100}), "0",
+                                            ui::type::Number + 10, engine::TextAnchor::MiddleCenter, ui::colors::Cream, true);
+    ui::ShadowLabel(ui::Rect("Loading", canvas->transform(), {0.5f, 0}, {560, 70}, {0, 340}), "Loading", ui::type::Small,
+                    engine::TextAnchor::MiddleCenter, ui::colors::Parchment);
     engine::Text* error = SaveErrorNotice::Build(canvas->transform(), true);
     error->gameObject()->SetActive(false);
     // The message of a damaged save outlives the loading screen until it has been read.
