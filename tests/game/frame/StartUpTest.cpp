@@ -29,7 +29,7 @@ const std::vector<std::string> kReadyLines = {
     "PurchaserManger is Ready",
 };
 constexpr const char* kErrorText = "Canvas/ErrorText";
-constexpr const char* kPercentText = "Canvas/PercentText";
+constexpr const char* kPercentText = "Canvas/Progress/PercentText";
 
 class StartUpTest : public testing_support::GameTest {
 protected:
