@@ -57,9 +57,9 @@ StatBar MakeStatBar(engine::Transform* parent, const std::string& name, const st
     }
     Picture(Fill("Shine", well, 8, 28, 8, 6), "ui/pill", true, engine::Color::white().WithAlpha(0.18f))->raycastTarget = false;
     engine::RectTransform* numbers = Fill("Numbers", well, 12, 0, 14, 0);
-    bar.actual = ShadowLabel(Rect("Actual", numbers, {0.5f, 0.5f}, {160, 50}, {-56, 0}), "100", type::Small,
+    bar.actual = ShadowLabel(Rect("Actual", numbers, {0.5f, 0.5f}, {160, 50}, {-94, 0}), "100", type::Small,
                              TextAnchor::MiddleRight, colors::Cream, true);
-    ShadowLabel(Rect("Slash", numbers, {0.5f, 0.5f}, {40, 50}, {-6, 0}), "/", type::Small, TextAnchor::MiddleCenter,
+    ShadowLabel(Rect("Slash", numbers, {0.5f, 0.5f}, {30, 50}, {0, 0}), "/", type::Small, TextAnchor::MiddleCenter,
                 colors::Parchment, true);
     bar.max = ShadowLabel(Rect("Max", numbers, {0.5f, 0.5f}, {160, 50}, {94, 0}), "100", type::Small,
                           TextAnchor::MiddleLeft, colors::Parchment, true);
