@@ -114,6 +114,8 @@ void StorageController::AddSlotsToStorage(int count, StorageType type) {
         SlotItem* cell = go ? go->GetComponent<SlotItem>() : nullptr;
         if (!cell) return;
         go->setTag(tag);
+        // A name of its own (its creation number), so that a script can address the cell by path.
+        go->setName("StorageSlot" + std::to_string(slots.size()));
         cell->storageType = type;
         cell->InitIndexes();
         cell->LockSlot(true);

@@ -51,6 +51,7 @@ SlotItem* YouFoundController::NewCell() {
     SlotItem* cell = go ? go->GetComponent<SlotItem>() : nullptr;
     if (!cell) return nullptr;
     go->setTag(slotsParent->gameObject()->tag());
+    go->setName("FoundSlot" + std::to_string(slots.size()));
     cell->LockSlot(false);
     cell->InitIndexes();
     cell->ClearSlot(false);

@@ -50,10 +50,11 @@ DetailsInfo* StatRow(engine::Transform* parent) {
 }
 
 TakeCountPanel* CountPanel(engine::Transform* root, ItemDetails_UI* details) {
-    engine::RectTransform* holder = Fill("TakeCountPanel", root);
-    auto* count = holder->gameObject()->AddComponent<TakeCountPanel>();
+    // The component stays active; the panel under it shows and hides.
+    auto* count = Fill("TakeCountPanel", root)->gameObject()->AddComponent<TakeCountPanel>();
+    engine::RectTransform* holder = Fill("Panel", count->transform());
     engine::RectTransform* window = Window("Window", holder, {0.5f, 0.5f}, {880, 760}, {0, -300});
-    TitleRibbon(window, "HOW MANY?", 560);
+    TitleRibbon(window, "HOW MANY?", 680);
     engine::RectTransform* well = Rect("IconWell", window, {0.5f, 1}, {200, 200}, {0, -190});
     Picture(well, "ui/slot", true);
     engine::Image* icon = Picture(Fill("Icon", well, 24, 24, 24, 24), "");

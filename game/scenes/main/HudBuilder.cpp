@@ -155,9 +155,11 @@ HudParts BuildHud() {
 
     // The bottom bar.
     engine::RectTransform* bottom = Rect("BottomBar", root->transform(), {0.5f, 0}, {1080, 300}, {0, 150});
-    engine::Button* map = RoundButton(bottom, "Map", -375, "ui/icon_map", "MAP", [hud] { hud->OpenMap(); });
+    // The map stays locked until the second quest group; both buttons go with the map panel.
+    engine::RectTransform* mapPanel = Fill("MapPanel", bottom);
+    engine::Button* map = RoundButton(mapPanel, "Map", -375, "ui/icon_map", "MAP", [hud] { hud->OpenMap(); });
     engine::Button* mapLocked =
-        RoundButton(bottom, "MapLocked", -375, "ui/icon_map", "MAP", [hud] { hud->OpenMapLocked(); });
+        RoundButton(mapPanel, "MapLocked", -375, "ui/icon_map", "MAP", [hud] { hud->OpenMapLocked(); });
     Picture(Rect("Lock", mapLocked->transform(), {1, 1}, {72, 72}, {-30, -30}), "ui/lock")->raycastTarget = false;
     engine::Button* storage =
         RoundButton(bottom, "Storage", -125, "ui/icon_storage", "STORAGE", [hud] { hud->OpenEquipment(); });
@@ -195,7 +197,7 @@ HudParts BuildHud() {
     hud->preparednessText = preparedness;
     hud->levelText = level;
     hud->animTargetImage = portrait;
-    hud->mapPanel = map->gameObject();
+    hud->mapPanel = mapPanel->gameObject();
     hud->_mapButton = map->gameObject();
     hud->_mapButtonLocked = mapLocked->gameObject();
     hud->MapTutorialArrow = mapArrow->gameObject();

@@ -70,7 +70,7 @@ private:
         PlayerManager& player = PlayerManager::instance();
         player.RefreshArmorInfo();
         // A hungry survivor, so that eating shows.
-        player.SetHunger(0.45f);
+        player.SetHunger(0.3f);
         player.UpdatePlayerStatsDisplay();
         engine::Debug::Log("SurvivorTest stocked");
     }
