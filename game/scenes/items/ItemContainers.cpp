@@ -244,6 +244,8 @@ void BuildFound(engine::RectTransform* area, ItemContainers& out) {
                                              {0, -kStorageTop - kFoundHeight / 2});
     Picture(background, "ui/slot", true, engine::Color::FromRgba8(150, 176, 200, 150))->raycastTarget = false;
     engine::RectTransform* grid = Grid(panel, "FoundSlots", EquipmentManager::YOUFOUNDTAG, kStorageTop, 2);
+    // The whole area takes drops, also where it has no cell yet.
+    Panel(grid, engine::Color::white().WithAlpha(0))->raycastTarget = true;
     const float buttonsTop = kStorageTop + kFoundHeight + 30;
     out.takeAllButton = RaisedButton("TakeAllButton", panel, {0.5f, 1}, {380, 120}, {200, -buttonsTop - 60}, "Take all",
                                      ButtonStyle::Action, [found] { found->OnTakeAllClick(); });
