@@ -186,6 +186,13 @@ void Equipment_UI::LocationCellsInfo(bool location) {
 void Equipment_UI::DisplayStorePages(int count) {
     engine::Transform* parent = actualPageInfoParent.get();
     if (!parent) return;
+    // The same dots again: kept as they are (new objects would make the interface rebuild its
+    // lists over the whole scene each time the screen opens).
+    if (static_cast<int>(storePagesInfo.size()) == count && parent->childCount() == count) {
+        for (int i = 0; i < count; ++i)
+            if (storePagesInfo[static_cast<size_t>(i)]) storePagesInfo[static_cast<size_t>(i)]->Activ(i == 0);
+        return;
+    }
     for (int i = parent->childCount() - 1; i >= 0; --i) {
         engine::GameObject* dot = parent->GetChild(i)->gameObject();
         // Out of the layout at once: the destroy itself waits for the end of the frame.
