@@ -165,22 +165,3 @@ BENCHMARK(BM_OpenEquipmentScreenWithoutDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrameWithoutDrawing)->Unit(benchmark::kMillisecond);
 
-namespace {
-void BM_ProbeVersions(benchmark::State& state) {
-    EquipmentManager& hub = Shelter();
-    for (auto _ : state) {
-        hub.CloseAll();
-        engine::Runtime::Step(1.0 / 60);
-        const auto v0 = engine::Runtime::HierarchyVersion();
-        const auto l0 = engine::UiSystem::layoutRebuildCount();
-        hub.OpenEquipment(StorageType::Storage);
-        const auto v1 = engine::Runtime::HierarchyVersion();
-        engine::Runtime::Step(1.0 / 60);
-        const auto v2 = engine::Runtime::HierarchyVersion();
-        state.counters["open"] = static_cast<double>(v1 - v0);
-        state.counters["step"] = static_cast<double>(v2 - v1);
-        state.counters["layouts"] = static_cast<double>(engine::UiSystem::layoutRebuildCount() - l0);
-    }
-}
-}  // namespace
-BENCHMARK(BM_ProbeVersions)->Iterations(3);

@@ -6,5 +6,7 @@
 void RoomLevelupElement_UI::SetElement(const ShelterData* shelterData) {
     if (!shelterData) return;
     if (shelterNameHolder) shelterNameHolder->text = shelterData->name;
-    if (shelterIcon) shelterIcon->sprite = engine::Sprites::Get(shelterData->icon);
+    // A room whose icon is not drawn yet keeps the element's general room picture.
+    if (!shelterIcon) return;
+    if (engine::SpritePtr icon = engine::Sprites::Get(shelterData->icon)) shelterIcon->sprite = icon;
 }

@@ -346,6 +346,15 @@ UI = {
     "icon_armor": svg(g('<path d="M64 10 L108 26 L106 62 Q102 98 64 118 Q26 98 22 62 L20 26 Z" fill="#8d979f"/>'
                         '<path d="M64 22 L96 34 L94 62 Q90 90 64 106 Z" fill="#6a737b"/>') +
                       '<path d="M32 34 L62 22" stroke="#ffffff" stroke-opacity="0.55" stroke-width="5" stroke-linecap="round"/>'),
+    "icon_room": svg(g('<path d="M10 30 L118 30 L118 112 L10 112 Z" fill="#6b4a2e"/>'
+                       '<path d="M18 38 L110 38 L110 104 L18 104 Z" fill="#c9a574"/>'
+                       '<rect x="30" y="58" width="30" height="46" rx="3" fill="#8a5a2e"/>'
+                       '<rect x="72" y="56" width="28" height="22" rx="2" fill="#9fd0e0"/>'
+                       '<path d="M64 38 L64 46" fill="none" stroke-width="3"/>'
+                       '<circle cx="64" cy="50" r="6" fill="#ffd35a"/>', 4) +
+                     '<circle cx="54" cy="82" r="3" fill="#f6c83c"/>'
+                     '<path d="M18 104 L110 104" stroke="#4a3220" stroke-width="6"/>'
+                     '<path d="M76 60 L88 60" stroke="#ffffff" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>'),
     "skull": svg(g('<path d="M24 58 Q24 16 64 16 Q104 16 104 58 Q104 78 90 86 L90 106 L38 106 L38 86 Q24 78 24 58 Z" fill="#e8e2d6"/>'
                    '<path d="M52 106 L52 92 M64 106 L64 92 M76 106 L76 92" stroke-width="4"/>') +
                  '<g fill="#2a180d"><path d="M38 56 Q40 44 54 46 Q60 60 46 68 Q36 66 38 56 Z"/>'

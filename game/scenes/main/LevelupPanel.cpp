@@ -28,7 +28,7 @@ engine::GameObject* RoomElement(engine::Transform* parent) {
     engine::RectTransform* card = Rect("RoomElement", parent, {0.5f, 0.5f}, {250, 300});
     Picture(card, "ui/slot", true);
     auto* element = card->gameObject()->AddComponent<RoomLevelupElement_UI>();
-    element->shelterIcon = Picture(Rect("Icon", card, {0.5f, 1}, {190, 190}, {0, -110}), "");
+    element->shelterIcon = Picture(Rect("Icon", card, {0.5f, 1}, {190, 190}, {0, -110}), "ui/icon_room");
     element->shelterNameHolder = ShadowLabel(Fill("Name", card, 10, 14, 10, 214), "", 28, TextAnchor::MiddleCenter,
                                              colors::Cream, true);
     return card->gameObject();

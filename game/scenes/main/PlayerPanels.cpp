@@ -119,19 +119,20 @@ PlayerStatsDetails_UI* BuildPlayerStatsDetails() {
     // The survivor in the armour worn, on a lit stage.
     engine::RectTransform* stage = Rect("Stage", window, {0, 1}, {380, 640}, {230, -470});
     Picture(stage, "ui/slot", true);
-    Picture(Rect("Shadow", stage, {0.5f, 0}, {240, 60}, {0, 80}), "effects/shadow")->raycastTarget = false;
-    engine::RectTransform* figure = Rect("Survivor", stage, {0.5f, 0}, {300, 520}, {0, 96});
+    Picture(Rect("Shadow", stage, {0.5f, 0}, {240, 60}, {0, 150}), "effects/shadow")->raycastTarget = false;
+    engine::RectTransform* figure = Rect("Survivor", stage, {0.5f, 0}, {300, 520}, {0, 166});
     figure->setPivot({0.5f, 0});
     auto* skeleton = figure->gameObject()->AddComponent<engine::SkeletonGraphic>();
     skeleton->skeletonDataAsset = "survivor";
     skeleton->startingAnimation = "idle/idle";
     skeleton->loop = true;
     skeleton->raycastTarget = false;
-    figure->setLocalScale({2.4f, 2.4f, 1});
-    engine::Image* revolver = Picture(Rect("Revolver", stage, {0.5f, 1}, {220, 120}, {0, -80}), "characters/items/revolver");
-    engine::Image* shotgun = Picture(Rect("Shotgun", stage, {0.5f, 1}, {300, 120}, {0, -80}), "characters/items/shotgun");
-    engine::Image* ak47 = Picture(Rect("Ak47", stage, {0.5f, 1}, {300, 120}, {0, -80}), "characters/items/ak47");
-    engine::Image* machete = Picture(Rect("Machete", stage, {0.5f, 1}, {260, 120}, {0, -80}), "characters/items/machete");
+    figure->setLocalScale({2.1f, 2.1f, 1});
+    // The weapon in hand lies at the survivor's feet.
+    engine::Image* revolver = Picture(Rect("Revolver", stage, {0.5f, 0}, {183, 100}, {0, 66}), "characters/items/revolver");
+    engine::Image* shotgun = Picture(Rect("Shotgun", stage, {0.5f, 0}, {250, 100}, {0, 66}), "characters/items/shotgun");
+    engine::Image* ak47 = Picture(Rect("Ak47", stage, {0.5f, 0}, {250, 100}, {0, 66}), "characters/items/ak47");
+    engine::Image* machete = Picture(Rect("Machete", stage, {0.5f, 0}, {216, 100}, {0, 66}), "characters/items/machete");
 
     // Level and experience.
     engine::Text* level = ShadowLabel(Rect("Level", window, {1, 1}, {440, 80}, {-260, -200}), "Level 1", type::Heading,

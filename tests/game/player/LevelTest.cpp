@@ -11,6 +11,7 @@
 #include "game/frame/data/GameSettings.h"
 #include "game/frame/data/ItemKinds.h"
 #include "game/player/Levelup_UI.h"
+#include "game/player/RoomLevelupElement_UI.h"
 #include "game/player/PlayerCurrency.h"
 #include "game/player/PlayerStatsDetails_UI.h"
 #include "tests/game/player/SurvivorFixture.h"
@@ -120,6 +121,13 @@ TEST_F(LevelupPanelTest, ALevelThatUnlocksRoomsShowsThemAndPaysNothing) {
     const size_t rooms = GameDataManager::instance().GetSheltersForPlayerLvl(level).size();
     game.Step();  // the elements of the destroyed children go at the end of the frame
     EXPECT_EQ(Panel()->roomsContainer->childCount(), static_cast<int>(rooms));
+    // Each room shows its name and a picture (its own, or the general one while it has none).
+    for (int i = 0; i < Panel()->roomsContainer->childCount(); ++i) {
+        auto* element = Panel()->roomsContainer->GetChild(i)->GetComponent<RoomLevelupElement_UI>();
+        ASSERT_NE(element, nullptr);
+        EXPECT_FALSE(element->shelterNameHolder->text.empty());
+        EXPECT_NE(element->shelterIcon->sprite, nullptr);
+    }
     const int money = PlayerCurrency::Money();
     Panel()->OnConfirmClick();
     EXPECT_EQ(PlayerCurrency::Money(), money);
