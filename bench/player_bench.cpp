@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "bench/ItemBenchSupport.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
@@ -35,15 +36,8 @@ namespace {
 constexpr int kCells = 500;
 constexpr int kBuffs = 10;
 
-const ItemData* Item(const char* id) { return GameDataManager::instance().GetItemDataById(id); }
-
-void Fill(SlotItem* cell, const ItemData* item, int count, float condition) {
-    cell->free = false;
-    cell->holdItem = item;
-    cell->SetItemsCount(count);
-    cell->itemCondition = condition;
-    cell->Refresh();
-}
+using bench_support::Fill;
+using bench_support::Item;
 
 // Builds the shelter once; every benchmark reuses it.
 EquipmentManager& Shelter() {
@@ -51,10 +45,7 @@ EquipmentManager& Shelter() {
         engine::Runtime::Reset();
         engine::Screen::SetSize(1080, 1920);
         game::RegisterSlotItemTemplate();
-        const GameDataBundle& data = GameDataLoader::Get();
-        GameDataManager::instance().InitGameData(&data.itemsGameData, &data.offersGameData, &data.sheltersGameData,
-                                                 &data.questGameData, &data.commonGameData, &data.inGameSettingsGameData,
-                                                 &data.locationGameData);
+        bench_support::LoadGameData();
         PlayerManager& player = PlayerManager::instance();
         player.InitPlayerManager();
         game::BuildHud();

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/expeditions/ExpeditionsManager.h"
 #include "game/frame/AudioManager.h"
+#include "game/frame/HelpAnimFunc.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/frame/data/ItemKinds.h"
 #include "game/frame/data/LocationSettingsData.h"
@@ -67,24 +68,8 @@ void Equipment_UI::OpenEquipment() {
     if (myCanvas) myCanvas->setEnabled(true);
     CloseLocationPanel();
     StopAllCoroutines();
-    openAnim = StartCoroutine(OpenAnimation());
-}
-
-engine::Routine Equipment_UI::OpenAnimation() {
-    float t = 0;
-    if (targetOpenAnim) targetOpenAnim->setLocalScale(initOpenScale);
-    while (t < 3) {
-        t += engine::Time::deltaTime() * openScaleAnimSpeed;
-        if (t < 1) {
-            if (fadeOutBackground) fadeOutBackground->FadeInVisibleAnim(t);
-        } else if (targetOpenAnim && t < 2) {
-            targetOpenAnim->setLocalScale(engine::Vector3::Lerp(initOpenScale, maxOpenScale, t - 1));
-        } else if (targetOpenAnim && t < 3) {
-            targetOpenAnim->setLocalScale(engine::Vector3::Lerp(maxOpenScale, targetOpenScale, t - 2));
-        }
-        co_await engine::NextFrame();
-    }
-    openAnim = {};
+    openAnim = StartCoroutine(
+        HelpAnimFunc::FadeThenPop(fadeOutBackground, targetOpenAnim, initOpenScale, maxOpenScale, targetOpenScale, openScaleAnimSpeed));
 }
 
 void Equipment_UI::CloseEquipment() {

@@ -95,7 +95,6 @@ public:
     void OnTravelClick();
 
 private:
-    engine::Routine OpenAnimation();
     void StartTrip();
     // Whether the drop on the hands or the backpack emptied the found-items area.
     void CheckFoundArea(const SlotItem* dragged, bool allPlaced);

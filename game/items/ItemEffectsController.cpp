@@ -181,10 +181,8 @@ void ItemEffectsController::SwitchAnimation(const std::string& name, bool loop) 
     engine::SkeletonInstance* skeleton = TargetSkeleton();
     engine::AnimationState* state = skeleton ? skeleton->AnimationState() : nullptr;
     if (!state) return;
-    const float mix = state->Data().DefaultMix;
-    state->Data().DefaultMix = 0;
-    state->SetAnimation(0, name, loop);
-    state->Data().DefaultMix = mix;
+    // At once, without blending from what played before.
+    if (engine::TrackEntry* entry = state->SetAnimation(0, name, loop)) entry->MixDuration = 0;
 }
 
 void ItemEffectsController::HideSlot(const std::string& slotName) {

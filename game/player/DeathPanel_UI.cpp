@@ -8,6 +8,7 @@
 #include "game/expeditions/ExpeditionsManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/HelpAnimFunc.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/frame/TimerCounterManager.h"
 #include "game/frame/UserPreferences.h"
@@ -60,7 +61,8 @@ void DeathPanel_UI::Open(bool inShelter) {
     if (mainPanel) mainPanel->SetActive(true);
     CheckAdRevive();
     if (openAnim_) StopCoroutine(openAnim_);
-    openAnim_ = StartCoroutine(OpenAnimation());
+    openAnim_ = StartCoroutine(
+        HelpAnimFunc::FadeThenPop(fadeOutBackground, targetOpenAnim, initOpenScale, maxOpenScale, targetOpenScale, openScaleAnimSpeed));
 }
 
 void DeathPanel_UI::Close() {
@@ -90,22 +92,6 @@ void DeathPanel_UI::CheckAdRevive() {
     if (adReviveButton) adReviveButton->interactable = false;
     ShowCountdown(true);
     ListenToReviveTimer();
-}
-
-engine::Routine DeathPanel_UI::OpenAnimation() {
-    float t = 0;
-    if (targetOpenAnim) targetOpenAnim->setLocalScale(initOpenScale);
-    while (t < 3) {
-        t += engine::Time::deltaTime() * openScaleAnimSpeed;
-        if (t < 1) {
-            if (fadeOutBackground) fadeOutBackground->FadeInVisibleAnim(t);
-        } else if (targetOpenAnim && t < 2) {
-            targetOpenAnim->setLocalScale(engine::Vector3::Lerp(initOpenScale, maxOpenScale, t - 1));
-        } else if (targetOpenAnim && t < 3) {
-            targetOpenAnim->setLocalScale(engine::Vector3::Lerp(maxOpenScale, targetOpenScale, t - 2));
-        }
-        co_await engine::NextFrame();
-    }
 }
 
 void DeathPanel_UI::PlayClickAudio() {

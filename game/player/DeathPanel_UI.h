@@ -45,6 +45,5 @@ private:
     void CheckAdRevive();
     void ListenToReviveTimer();
     void ShowCountdown(bool value);
-    engine::Routine OpenAnimation();
     engine::RoutineHandle openAnim_;
 };

@@ -22,10 +22,7 @@ void PlayOnTrack0(engine::SkeletonGraphic* skeleton, const std::string& name, bo
     engine::AnimationState* state = skeleton ? skeleton->AnimationState() : nullptr;
     if (!state) return;
     // At once, without blending from what played before.
-    const float mix = state->Data().DefaultMix;
-    state->Data().DefaultMix = 0;
-    state->SetAnimation(0, name, loop);
-    state->Data().DefaultMix = mix;
+    if (engine::TrackEntry* entry = state->SetAnimation(0, name, loop)) entry->MixDuration = 0;
 }
 
 }  // namespace

@@ -115,17 +115,10 @@ float UpgradesController::GetUpgradeValue(PLayerUpgradeEnum upgrade) const {
 }
 
 std::string UpgradesController::GetUpgradeName(PLayerUpgradeEnum upgrade) {
-    switch (upgrade) {
-    case PLayerUpgradeEnum::Vigor: return "Fitness";
-    case PLayerUpgradeEnum::Strength: return "Strength";
-    case PLayerUpgradeEnum::Condition: return "Condition";
-    case PLayerUpgradeEnum::Endurance: return "Endurance";
-    case PLayerUpgradeEnum::Agility: return "Agility";
-    case PLayerUpgradeEnum::Speed: return "Speed";
-    case PLayerUpgradeEnum::Dexterity: return "Dexterity";
-    case PLayerUpgradeEnum::Luck: return "Luck";
-    }
-    return "Default";
+    // Players know vigour as fitness; the other kinds go by their own names.
+    if (upgrade == PLayerUpgradeEnum::Vigor) return "Fitness";
+    const std::string name = ToString(upgrade);
+    return name.empty() ? "Default" : name;
 }
 
 void UpgradesController::StartUpgrade(PLayerUpgradeEnum upgrade, int seconds) {

@@ -134,15 +134,10 @@ void BuildEquipmentScreen() {
     // Below the survivor's bars, which stay in view over the screen.
     engine::RectTransform* window = Window("Window", root->transform(), {0.5f, 0.5f}, {1000, 1540}, {0, -150});
     TitleRibbon(window, "EQUIPMENT");
-    engine::RectTransform* close = Rect("CloseButton", window, {1, 1}, {110, 110}, {-30, -30});
-    engine::Image* closeFace = Picture(close, "ui/button_round");
-    auto* closeButton = close->gameObject()->AddComponent<engine::Button>();
-    closeButton->targetGraphic = closeFace;
-    closeButton->onClick.AddListener([screen] {
+    engine::Button* close = CloseButton(window, [screen] {
         screen->CloseEquipmentAudio();
         screen->OnCloseEquipmentClick();
     });
-    Picture(Rect("Icon", close, {0.5f, 0.5f}, {58, 58}, {0, 4}), "ui/close")->raycastTarget = false;
 
     const ItemContainers containers = BuildItemContainers(Fill("Containers", window, 40, 40, 40, 110));
 

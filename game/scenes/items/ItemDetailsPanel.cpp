@@ -20,16 +20,6 @@ using namespace ui;
 
 constexpr int kRowIcons = 10;
 
-engine::Button* RoundClose(engine::Transform* window, std::function<void()> onClick) {
-    engine::RectTransform* rect = Rect("CloseButton", window, {1, 1}, {104, 104}, {-34, -34});
-    engine::Image* face = Picture(rect, "ui/button_round");
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    button->onClick.AddListener(std::move(onClick));
-    Picture(Rect("Icon", rect, {0.5f, 0.5f}, {56, 56}, {0, 4}), "ui/close")->raycastTarget = false;
-    return button;
-}
-
 DetailsInfo* StatRow(engine::Transform* parent) {
     engine::RectTransform* holder = Rect("DetailsInfo", parent, {0.5f, 1}, {800, 80}, {0, -470});
     Picture(holder, "ui/pill", true);
@@ -106,7 +96,7 @@ ItemDetails_UI* BuildItemDetailsPanel(engine::Transform* parent) {
     engine::RectTransform* main = Fill("Main", root);
     // Below the survivor's bars, which show the prediction while the panel is open.
     engine::RectTransform* window = Window("Window", main, {0.5f, 0.5f}, {940, 1140}, {0, -300});
-    RoundClose(window, [details] { details->OnCloseClick(); });
+    CloseButton(window, [details] { details->OnCloseClick(); });
 
     engine::RectTransform* well = Rect("IconWell", window, {0.5f, 1}, {270, 270}, {0, -180});
     Picture(well, "ui/slot", true);

@@ -27,16 +27,6 @@ UI_background* FadingDim(engine::Transform* parent) {
     return background;
 }
 
-engine::Button* CloseButton(engine::Transform* window, std::function<void()> onClick) {
-    engine::RectTransform* rect = Rect("CloseButton", window, {1, 1}, {104, 104}, {-34, -34});
-    engine::Image* face = Picture(rect, "ui/button_round");
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    button->onClick.AddListener(std::move(onClick));
-    Picture(Rect("Icon", rect, {0.5f, 0.5f}, {56, 56}, {0, 4}), "ui/close")->raycastTarget = false;
-    return button;
-}
-
 // One number of the details panel: its icon, caption and value.
 engine::Text* StatLine(engine::Transform* parent, const std::string& name, const std::string& icon,
                        const std::string& caption, float top) {
