@@ -74,7 +74,7 @@ engine::AudioSource* AudioManager::FirstNamed(const std::vector<engine::Ref<engi
     return nullptr;
 }
 
-engine::AudioSource* AudioManager::Start(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume,
+engine::AudioSource* AudioManager::PlayOn(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume,
                                          bool loop, float startOn) {
     source->setVolume(volume * InGameVolume());
     source->gameObject()->setName(clip->name());
@@ -98,7 +98,7 @@ engine::AudioSource* AudioManager::PlayOnSoundPool(const engine::AudioClipPtr& c
         if (busyLog) engine::Debug::Log(busyLog);
         return nullptr;
     }
-    return Start(source, clip, volume, loop, startOn);
+    return PlayOn(source, clip, volume, loop, startOn);
 }
 
 engine::AudioSource* AudioManager::PlaySound(const AudioData* audioData, bool loop) {
@@ -138,7 +138,7 @@ engine::AudioSource* AudioManager::PlayMusic(const AudioData* audioData, bool lo
         engine::Debug::Log(kNoFreeSource);
         return nullptr;
     }
-    return Start(source, clip, audioData->volume, loop, 0);
+    return PlayOn(source, clip, audioData->volume, loop, 0);
 }
 
 engine::AudioSource* AudioManager::PlayMusic(const engine::AudioClipPtr& clip, float volume, bool loop) {
@@ -152,7 +152,7 @@ engine::AudioSource* AudioManager::PlayMusic(const engine::AudioClipPtr& clip, f
         engine::Debug::Log(kNoFreeSource);
         return nullptr;
     }
-    return Start(source, clip, volume, loop, 0);
+    return PlayOn(source, clip, volume, loop, 0);
 }
 
 // --- delayed sounds ---------------------------------------------------------------------------

@@ -126,7 +126,7 @@ private:
     static engine::AudioSource* FirstNamed(const std::vector<engine::Ref<engine::AudioSource>>& pool,
                                            const std::string& name);
     // Step 5 of every play: volume, name, loop, clip, pitch 1, position, play.
-    engine::AudioSource* Start(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume, bool loop,
+    engine::AudioSource* PlayOn(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume, bool loop,
                                float startOn);
     engine::AudioSource* PlayOnSoundPool(const engine::AudioClipPtr& clip, float volume, bool loop,
                                          const char* offLog, const char* busyLog, float startOn = 0);
