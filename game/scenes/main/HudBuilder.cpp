@@ -16,7 +16,6 @@ using engine::TextAnchor;
 using namespace ui;
 
 constexpr int kHudSortingOrder = 1;
-constexpr engine::Color kHealthColor = engine::Color::FromRgba8(214, 72, 56);
 constexpr engine::Color kGainColor = engine::Color::FromRgba8(255, 244, 196, 150);
 constexpr engine::Color kLossColor = engine::Color::FromRgba8(120, 14, 10, 210);
 
