@@ -73,10 +73,13 @@ UiState& S() {
     return s;
 }
 
+bool Live(const Component* c) { return c->enabled() && !c->IsDestroyRequested(); }
+
+// `c` as the class its kind bits already say it is (all derive from Component alone, so the cast
+// needs no run-time search), when it is enabled and not being destroyed.
 template <class T>
 T* Live(Component* c) {
-    auto* t = dynamic_cast<T*>(c);
-    return t && t->enabled() && !t->IsDestroyRequested() ? t : nullptr;
+    return Live(static_cast<const Component*>(c)) ? static_cast<T*>(c) : nullptr;
 }
 
 // What a component's class is to the walk, found once per class: most components are none of
@@ -94,9 +97,17 @@ enum KindBits : uint32_t {
 
 uint32_t KindsOf(Component* c) {
     static std::unordered_map<const std::type_info*, uint32_t> kinds;
+    // Neighbouring components are often of one class (a cell's images): the last answer first.
+    static const std::type_info* lastType = nullptr;
+    static uint32_t lastBits = 0;
     const std::type_info* type = &typeid(*c);
+    if (type == lastType) return lastBits;
     const auto known = kinds.find(type);
-    if (known != kinds.end()) return known->second;
+    if (known != kinds.end()) {
+        lastType = type;
+        lastBits = known->second;
+        return lastBits;
+    }
     uint32_t bits = 0;
     if (dynamic_cast<Canvas*>(c)) bits |= kCanvas;
     if (dynamic_cast<CanvasGroup*>(c)) bits |= kCanvasGroup;
@@ -134,7 +145,7 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
         anyGraphic = anyGraphic || (kinds & kGraphic);
         anyLayout = anyLayout || (kinds & (kLayoutElement | kLayoutGroup | kSelfController));
         if (!(kinds & (kCanvas | kCanvasGroup | kMask | kRectMask | kLayoutGroup | kSelfController))) continue;
-        if (auto* cv = (kinds & kCanvas) ? dynamic_cast<Canvas*>(c) : nullptr; cv && cv != sc.canvas && !cv->IsDestroyRequested()) {
+        if (auto* cv = (kinds & kCanvas) ? static_cast<Canvas*>(c) : nullptr; cv && cv != sc.canvas && !cv->IsDestroyRequested()) {
             if (!cv->enabled()) return;  // a switched-off canvas hides everything below it
             if (cv->overrideSorting) {
                 SortingCanvas nested;
@@ -155,7 +166,7 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
         }
         if (auto* m = (kinds & kMask) ? Live<Mask>(c) : nullptr) mask = m;
         if (auto* m = (kinds & kRectMask) ? Live<RectMask2D>(c) : nullptr) rectMask = m;
-        if (Live<Component>(c)) {
+        if (Live(c)) {
             if (kinds & kLayoutGroup) hasGroupController = true;
             if (kinds & kSelfController) hasSelfController = true;
         }
@@ -180,7 +191,7 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
         node.rect = rt;
         for (const auto& owned : comps) {
             Component* c = owned.get();
-            if (!anyLayout || !Live<Component>(c)) continue;
+            if (!anyLayout || !Live(c)) continue;
             if (!(KindsOf(c) & (kLayoutElement | kLayoutGroup | kSelfController))) continue;
             if (auto* e = dynamic_cast<ILayoutElement*>(c)) node.elements.push_back(e);
             if (auto* sc2 = dynamic_cast<ILayoutSelfController*>(c)) node.selfControllers.push_back(sc2);
