@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ItemBenchSupport.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -24,25 +25,15 @@
 
 namespace {
 
-const ItemData* Item(const char* id) { return GameDataManager::instance().GetItemDataById(id); }
-
-void Fill(SlotItem* cell, const ItemData* item, int count, float condition) {
-    cell->free = false;
-    cell->holdItem = item;
-    cell->SetItemsCount(count);
-    cell->itemCondition = condition;
-    cell->Refresh();
-}
+using bench_support::Fill;
+using bench_support::Item;
 
 // Builds the shelter once; every benchmark reuses it.
 EquipmentManager& Shelter() {
     static EquipmentManager* hub = [] {
         engine::Runtime::Reset();
         game::RegisterSlotItemTemplate();
-        const GameDataBundle& data = GameDataLoader::Get();
-        GameDataManager::instance().InitGameData(&data.itemsGameData, &data.offersGameData, &data.sheltersGameData,
-                                                 &data.questGameData, &data.commonGameData, &data.inGameSettingsGameData,
-                                                 &data.locationGameData);
+        bench_support::LoadGameData();
         engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("Equipment");
         game::ui::ScreenCanvas(root, 0);
         game::BuildItemContainers(game::ui::Fill("Area", root->transform()));

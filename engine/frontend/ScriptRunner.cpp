@@ -65,6 +65,7 @@ struct RunnerState {
     // A gesture in progress: frames done so far, and its screen points.
     int gestureFrame = -1;
     Vector2 from, to;
+    double holdLeft = 0;  // seconds a drag still holds its press before it moves
     bool gestureIsKey = false;
     KeyCode gestureKey = KeyCode::None;
 };
@@ -190,7 +191,17 @@ bool Parse(const std::string& text, const std::string& name, std::vector<Command
             if (!tokens(1)) return fail("expected one object path");
             c.op = Op::Tap;
         } else if (verb == "drag") {
-            if (!tokens(2)) return fail("expected two object paths");
+            // An optional third number holds the press that many seconds before moving.
+            std::string_view copy = rest;
+            if (!tokens(2)) {
+                rest = copy;
+                if (!tokens(3)) return fail("expected two object paths and an optional hold in seconds");
+                const auto hold = ReadNumber(c.args[2]);
+                if (!hold || *hold < 0 || *hold > kMaxWaitSeconds)
+                    return fail("expected a hold of 0 to 31536000 seconds");
+                c.number = *hold;
+                c.args.pop_back();
+            }
             c.op = Op::Drag;
         } else if (verb == "key") {
             if (!tokens(1)) return fail("expected one key name");
@@ -309,9 +320,17 @@ bool StepGesture(const Command& c) {
         else if (f == 1) PointerUp(s.from);
         return f >= 2;
     }
-    // Drag: down, a few moves along the line, up on the target.
+    // Drag: down, held still for its hold time, a few moves along the line, up on the target.
+    if (f == 1 && s.holdLeft > 0) {
+        s.holdLeft -= Time::unscaledDeltaTime();
+        if (s.holdLeft > 1e-9) {
+            s.gestureFrame = 1;  // this step again next frame
+            return false;
+        }
+    }
     if (f == 0) {
         PointerDown(s.from);
+        s.holdLeft = c.number;
     } else if (f <= kDragSteps) {
         PointerMove(Vector2::Lerp(s.from, s.to, static_cast<float>(f) / kDragSteps));
     } else if (f == kDragSteps + 1) {

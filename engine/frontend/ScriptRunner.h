@@ -5,7 +5,8 @@
 //   frames N                let N frames pass
 //   tap PATH                press and release on the object at PATH (a rect's centre on screen,
 //                           or a 2D collider's centre through the main camera)
-//   drag PATH PATH          press on the first, move over a few frames, release on the second
+//   drag PATH PATH [HOLD]   press on the first (held still HOLD seconds when given, as a finger
+//                           that picks an item up), move over a few frames, release on the second
 //   key NAME                press and release a key ("Escape", "F1", "A", "Space"...)
 //   focus on|off            the application gains or loses focus
 //   pause on|off            the application is paused or resumed

@@ -58,11 +58,13 @@ void Canvas::Awake() { UiSystem::EnsureInstalled(); }
 
 void Canvas::OnEnable() {
     UiSystem::EnsureInstalled();
+    UiSystem::CanvasEnabled(this, true);
     UiSystem::MarkListDirty();
     UiSystem::MarkLayoutDirty();
 }
 
 void Canvas::OnDisable() {
+    UiSystem::CanvasEnabled(this, false);
     UiSystem::MarkListDirty();
 }
 

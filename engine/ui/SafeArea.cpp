@@ -8,10 +8,14 @@ namespace engine {
 
 void SafeArea::OnEnable() {
     UiSystem::EnsureInstalled();
+    UiSystem::SafeAreaEnabled(this, true);
     Apply();
 }
 
-void SafeArea::OnDisable() { appliedWidth_ = appliedHeight_ = -1; }
+void SafeArea::OnDisable() {
+    UiSystem::SafeAreaEnabled(this, false);
+    appliedWidth_ = appliedHeight_ = -1;
+}
 
 void SafeArea::Apply() {
     auto* rt = dynamic_cast<RectTransform*>(transform());

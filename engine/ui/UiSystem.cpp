@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
@@ -45,6 +47,8 @@ struct SortingCanvas {
 struct UiState {
     uint64_t generation = 0;
     bool listDirty = true;
+    std::vector<Canvas*> enabledCanvases;
+    std::vector<SafeArea*> enabledSafeAreas;
     uint64_t structureCounter = 0;
     bool layoutDirty = true;
     bool inLayout = false;
@@ -69,10 +73,52 @@ UiState& S() {
     return s;
 }
 
+bool Live(const Component* c) { return c->enabled() && !c->IsDestroyRequested(); }
+
+// `c` as the class its kind bits already say it is (all derive from Component alone, so the cast
+// needs no run-time search), when it is enabled and not being destroyed.
 template <class T>
 T* Live(Component* c) {
-    auto* t = dynamic_cast<T*>(c);
-    return t && t->enabled() && !t->IsDestroyRequested() ? t : nullptr;
+    return Live(static_cast<const Component*>(c)) ? static_cast<T*>(c) : nullptr;
+}
+
+// What a component's class is to the walk, found once per class: most components are none of
+// these, and asking each of them every kind at every rebuild costs a scene-sized pile of casts.
+enum KindBits : uint32_t {
+    kCanvas = 1,
+    kCanvasGroup = 2,
+    kMask = 4,
+    kRectMask = 8,
+    kLayoutGroup = 16,
+    kSelfController = 32,
+    kGraphic = 64,
+    kLayoutElement = 128,
+};
+
+uint32_t KindsOf(Component* c) {
+    static std::unordered_map<const std::type_info*, uint32_t> kinds;
+    // Neighbouring components are often of one class (a cell's images): the last answer first.
+    static const std::type_info* lastType = nullptr;
+    static uint32_t lastBits = 0;
+    const std::type_info* type = &typeid(*c);
+    if (type == lastType) return lastBits;
+    const auto known = kinds.find(type);
+    if (known != kinds.end()) {
+        lastType = type;
+        lastBits = known->second;
+        return lastBits;
+    }
+    uint32_t bits = 0;
+    if (dynamic_cast<Canvas*>(c)) bits |= kCanvas;
+    if (dynamic_cast<CanvasGroup*>(c)) bits |= kCanvasGroup;
+    if (dynamic_cast<Mask*>(c)) bits |= kMask;
+    if (dynamic_cast<RectMask2D*>(c)) bits |= kRectMask;
+    if (dynamic_cast<ILayoutGroup*>(c)) bits |= kLayoutGroup;
+    if (dynamic_cast<ILayoutSelfController*>(c)) bits |= kSelfController;
+    if (dynamic_cast<Graphic*>(c)) bits |= kGraphic;
+    if (dynamic_cast<ILayoutElement*>(c)) bits |= kLayoutElement;
+    kinds.emplace(type, bits);
+    return bits;
 }
 
 int SortGroup(const Canvas* c) {
@@ -92,9 +138,14 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
     bool hasSelfController = false;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
+    bool anyGraphic = false, anyLayout = false;
     for (const auto& owned : comps) {
         Component* c = owned.get();
-        if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv != sc.canvas && !cv->IsDestroyRequested()) {
+        const uint32_t kinds = KindsOf(c);
+        anyGraphic = anyGraphic || (kinds & kGraphic);
+        anyLayout = anyLayout || (kinds & (kLayoutElement | kLayoutGroup | kSelfController));
+        if (!(kinds & (kCanvas | kCanvasGroup | kMask | kRectMask | kLayoutGroup | kSelfController))) continue;
+        if (auto* cv = (kinds & kCanvas) ? static_cast<Canvas*>(c) : nullptr; cv && cv != sc.canvas && !cv->IsDestroyRequested()) {
             if (!cv->enabled()) return;  // a switched-off canvas hides everything below it
             if (cv->overrideSorting) {
                 SortingCanvas nested;
@@ -106,22 +157,24 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
                 return;
             }
         }
-        if (auto* g = Live<CanvasGroup>(c)) {
+        if (auto* g = (kinds & kCanvasGroup) ? Live<CanvasGroup>(c) : nullptr) {
             UiGroupNode node;
             node.group = g;
             node.parent = g->ignoreParentGroups ? -1 : group;
             s.groups.push_back(node);
             group = static_cast<int>(s.groups.size()) - 1;
         }
-        if (auto* m = Live<Mask>(c)) mask = m;
-        if (auto* m = Live<RectMask2D>(c)) rectMask = m;
-        if (Live<Component>(c)) {
-            if (dynamic_cast<ILayoutGroup*>(c)) hasGroupController = true;
-            if (dynamic_cast<ILayoutSelfController*>(c)) hasSelfController = true;
+        if (auto* m = (kinds & kMask) ? Live<Mask>(c) : nullptr) mask = m;
+        if (auto* m = (kinds & kRectMask) ? Live<RectMask2D>(c) : nullptr) rectMask = m;
+        if (Live(c)) {
+            if (kinds & kLayoutGroup) hasGroupController = true;
+            if (kinds & kSelfController) hasSelfController = true;
         }
     }
     const size_t firstItem = sc.items.size();
     for (const auto& owned : comps) {
+        if (!anyGraphic) break;
+        if (!(KindsOf(owned.get()) & kGraphic)) continue;
         if (auto* g = Live<Graphic>(owned.get())) {
             UiDrawItem item;
             item.graphic = g;
@@ -138,7 +191,8 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
         node.rect = rt;
         for (const auto& owned : comps) {
             Component* c = owned.get();
-            if (!Live<Component>(c)) continue;
+            if (!anyLayout || !Live(c)) continue;
+            if (!(KindsOf(c) & (kLayoutElement | kLayoutGroup | kSelfController))) continue;
             if (auto* e = dynamic_cast<ILayoutElement*>(c)) node.elements.push_back(e);
             if (auto* sc2 = dynamic_cast<ILayoutSelfController*>(c)) node.selfControllers.push_back(sc2);
             else if (auto* gc = dynamic_cast<ILayoutGroup*>(c)) node.groupControllers.push_back(gc);
@@ -169,8 +223,10 @@ void RebuildLists() {
     s.drawOrderKey.clear();
     s.drawList.clear();
     s.flattened = false;
-    s.safeAreas = Runtime::FindObjectsOfType<SafeArea>();
-    std::vector<Canvas*> canvases = Runtime::FindObjectsOfType<Canvas>();
+    // The enabled ones on active objects, as their own enable and disable report them (a search
+    // through every component of the scene would cost a scene-sized pass at each rebuild).
+    s.safeAreas = s.enabledSafeAreas;
+    const std::vector<Canvas*> canvases = s.enabledCanvases;
     // Roots in scene order (creation order as the runtime lists them is not the hierarchy's),
     // so canvases of equal sorting order draw in the order of their hierarchies.
     std::vector<std::pair<std::vector<int>, Canvas*>> roots;
@@ -314,6 +370,18 @@ void UiSystem::EnsureInstalled() {
 void UiSystem::MarkLayoutDirty() {
     auto& s = S();
     if (!s.inLayout) s.layoutDirty = true;
+}
+
+void UiSystem::CanvasEnabled(Canvas* canvas, bool enabled) {
+    auto& list = S().enabledCanvases;
+    std::erase(list, canvas);
+    if (enabled) list.push_back(canvas);
+}
+
+void UiSystem::SafeAreaEnabled(SafeArea* area, bool enabled) {
+    auto& list = S().enabledSafeAreas;
+    std::erase(list, area);
+    if (enabled) list.push_back(area);
 }
 
 void UiSystem::MarkListDirty() {

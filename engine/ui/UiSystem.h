@@ -15,6 +15,7 @@ class CanvasGroup;
 class Graphic;
 class Painter;
 class RectTransform;
+class SafeArea;
 
 // One graphic of the draw list, with what its ancestors impose on it.
 struct UiDrawItem {
@@ -52,6 +53,9 @@ public:
     // A canvas, graphic, mask or canvas group was enabled, disabled or changed its kind; the
     // draw list is built again when next needed.
     static void MarkListDirty();
+    // Canvases and safe areas report their enabling and disabling here.
+    static void CanvasEnabled(Canvas* canvas, bool enabled);
+    static void SafeAreaEnabled(SafeArea* area, bool enabled);
     // Changes whenever the draw list must be rebuilt (hierarchy, activity, UI components
     // switched on or off, a new runtime): caches of "what is above me" key on it.
     struct StructureKey {

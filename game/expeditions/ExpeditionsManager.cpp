@@ -1,7 +1,10 @@
 #include "game/expeditions/ExpeditionsManager.h"
 
+#include <algorithm>
+
 #include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
+#include "game/frame/data/LocationSettingsData.h"
 
 void ExpeditionsManager::InitExpeditionsManager() {
     // The wait for the map comes with the map.
@@ -31,4 +34,11 @@ void ExpeditionsManager::LoadExpeditionData() {
     }
     locationQuests = store.GetQuestData();
     lastLocation = store.GetLastLocationPos();
+}
+
+int ExpeditionsManager::GetClampTripCount(const LocationSettingsData* location) const {
+    if (!location) return 0;
+    for (const auto& entry : trips)
+        if (entry.locationId == location->Id) return std::clamp(entry.tripCount, 0, location->GetMaxTripCount());
+    return 0;
 }

@@ -13,6 +13,7 @@
 #include "game/frame/Singleton.h"
 
 class LocationController;
+struct LocationSettingsData;
 class SlotItem;
 
 class ExpeditionsManager : public Singleton<ExpeditionsManager> {
@@ -42,6 +43,26 @@ public:
     void OpenItemDetails(SlotItem* slot) { (void)slot; }
     // Closes the world map panel, which comes with the expeditions issue.
     void CloseMapUI() {}
+    // Opens (true) or closes the world map panel, which comes with the expeditions issue.
+    void OpenMap(bool value) { (void)value; }
+    // The trip to a location; travel comes with the expeditions issue.
+    void StartTrip(const LocationSettingsData* location) { (void)location; }
+    // Trips made to the location, clamped to [0, its number of expedition rooms].
+    int GetClampTripCount(const LocationSettingsData* location) const;
+    // The travel map's stat display, which comes with the expeditions issue.
+    void UpdateDisplayStats(float energy, float maximumEnergy, float health, float maximumHealth, float food) {
+        (void)energy, (void)maximumEnergy, (void)health, (void)maximumHealth, (void)food;
+    }
+    // The ammunition-capacity buff of the running expedition; buffs come with the expeditions issue.
+    int TryGetCurrentAmmoCapacityBuffChange() const { return 0; }
+    // The survivor walks or fights on the location; the walker comes with the expeditions issue.
+    bool IsSurvivorWalkingOnLocation() const { return false; }
+    bool IsSurvivorFightingOnLocation() const { return false; }
+    // Returns to exploring after the found items are handled, refreshes the location's equipment
+    // cells, and retreats to the shelter; the location comes with the expeditions issue.
+    void CheckLeaveLocation() {}
+    void RefreshLocationEquipment() {}
+    void RetreatFromLocation() {}
     // The controller of the location being played; none while the survivor is in the shelter (and
     // always none until the locations come with the expeditions issue).
     LocationController* actualLocationController = nullptr;

@@ -23,6 +23,7 @@
 #include "game/frame/data/CheatsGameData.h"
 #include "game/items/EquipmentManager.h"
 #include "game/player/PlayerCurrency.h"
+#include "game/player/DeathPanel_UI.h"
 #include "game/player/PlayerManager.h"
 #include "game/quests/DailyCalendar_UI.h"
 #include "game/quests/ExpeditionTutorial.h"
@@ -53,6 +54,8 @@ void GameManager::InitGameManager(const CheatsGameData* cheats, const Informatio
     RegisterDebugOptions();
     StartCoroutine(ManagersReady());
 }
+
+void GameManager::RegisterDeathPanel(DeathPanel_UI* panel) { deathPanel_UI = panel; }
 
 void GameManager::RegisterOnMainSceneRun(std::function<void()> action) { onMainSceneRun.push_back(std::move(action)); }
 

@@ -6,7 +6,7 @@
 // actions registered for the moment the main scene starts.
 //
 // Still to come with later issues: the camera controller and its edge and position operations, and
-// the death, lose-resources, settings and location-death panels it holds for others.
+// the lose-resources, settings and location-death panels it holds for others.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +23,8 @@ struct CheatsGameData;
 struct InformationsInGame;
 struct SkillsSettings;
 
+class DeathPanel_UI;
+
 class GameManager : public Singleton<GameManager> {
 public:
     static constexpr const char* SkillsSavePrefsKey = "SKILLS_DATA_KEY";
@@ -33,6 +35,7 @@ public:
     engine::Ref<engine::Camera> gameCamera;
     engine::Ref<engine::Camera> expeditionsCamera;
     engine::Ref<DailyCalendar_UI> dailyCalendar_UI;
+    engine::Ref<DeathPanel_UI> deathPanel_UI;
     const InformationsInGame* informations = nullptr;
     const SkillsSettings* skillsSettings = nullptr;
     const CheatsGameData* cheatsGameData = nullptr;
@@ -53,6 +56,9 @@ public:
     bool SavingAllowed() const;
     void TryUnloadLoadindScene();
     void RegisterDailyCalendatUi(DailyCalendar_UI* calendar) { dailyCalendar_UI = calendar; }
+    void RegisterDeathPanel(DeathPanel_UI* panel);
+    // Opens the settings panel, which comes with the settings issue.
+    void OpenSettingsPanel() {}
 
     engine::Camera* GetGameCamera();
     void ActivGameCamera();

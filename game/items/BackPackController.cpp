@@ -28,6 +28,8 @@ void BackPackController::AddBackPackSlots(int count) {
         SlotItem* cell = go ? go->GetComponent<SlotItem>() : nullptr;
         if (!cell) break;
         go->setTag(tag);
+        // A name of its own (its creation number), so that a script can address the cell by path.
+        go->setName("BackpackSlot" + std::to_string(slots.size()));
         if (lastAddedSlot) {
             lastAddedSlot->localRightNeighber = cell;
             cell->localLeftNeighber = lastAddedSlot;

@@ -6,6 +6,8 @@
 #include "engine/runtime/Time.h"
 #include "game/expeditions/CurrentLocationItemsFound.h"
 #include "game/expeditions/ExpeditionsManager.h"
+#include "game/frame/AddCashAnimator_UI.h"
+#include "game/frame/AddToStorageAnimator_UI.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
@@ -187,8 +189,8 @@ int EquipmentManager::AddToOnHand(const ItemData* item, int count, float conditi
     return onHandController->AddToOnHand(item, count, condition, switchItem, switchCondition, switchCount);
 }
 
-SlotItem* EquipmentManager::AddItemToYouFound(const ItemData* item, int count, float condition) {
-    return youFoundController ? youFoundController->AddItemToYouFound(item, count, condition) : nullptr;
+SlotItem* EquipmentManager::AddItemToYouFound(const ItemData* item, int count, float condition, bool isFound) {
+    return youFoundController ? youFoundController->AddItemToYouFound(item, count, condition, isFound) : nullptr;
 }
 
 SlotItem* EquipmentManager::AddToBackpackSingleItem(const ItemData* item, float condition) {
@@ -333,7 +335,6 @@ int EquipmentManager::GetItemCountFromBackpack(const std::string& id) const {
 // --- screen -----------------------------------------------------------------------------------
 
 void EquipmentManager::OpenEquipment(StorageType type) {
-    storedItemActionsTimer = 0;
     RefreshAllEquipment();
     if (storageController) {
         if (type == StorageType::Storage) storageController->SelectStorage();
@@ -404,6 +405,44 @@ SlotItem* EquipmentManager::GetSlotItemReferenceByTagAndIndex(const std::string&
     if (storageTag == BACKPACKTAG) return backPackController ? backPackController->GetSlotItemOnIndex(index) : nullptr;
     if (storageTag == ONHANDTAG) return onHandController ? onHandController->GetSlotItemOnIndex(index) : nullptr;
     return nullptr;
+}
+
+// --- item-use effects -------------------------------------------------------------------------
+
+void EquipmentManager::RegisterAddToStorage(AddToStorageAnimator_UI* animator) { addToStorageAnimator_ui = animator; }
+void EquipmentManager::RegisterAddCashAnimator(AddCashAnimator_UI* animator) { addCashAnimator_UI = animator; }
+
+void EquipmentManager::PlayFoodAnimationEffect(const FoodAnimationData* animationData) {
+    if (itemEffectsController) itemEffectsController->PlayFoodAnimationEffect(animationData);
+}
+
+void EquipmentManager::PlayItemEffect(const FoodAnimationData* foodAnimationData, ItemEffectType type, float startPercent,
+                                      float targetPercent, bool playSound) {
+    if (itemEffectsController)
+        itemEffectsController->PlayItemEffectType(foodAnimationData, type, startPercent, targetPercent, playSound);
+}
+
+void EquipmentManager::PlayItemEffect(const FoodAnimationData* foodAnimationData, ItemEffectType type, float startPercent,
+                                      float targetPercent, float startPercent2, float targetPercent2, bool playSound) {
+    if (itemEffectsController)
+        itemEffectsController->PlayItemEffectType(foodAnimationData, type, startPercent, targetPercent, startPercent2,
+                                                  targetPercent2, playSound);
+}
+
+void EquipmentManager::SetNewItemEffectTarget(engine::Component* skeleton, engine::Component* spriteRenderer,
+                                              ItemEffect* healingEffect, ItemEffect* eatingEffect, ItemEffect* energyEffect,
+                                              std::function<void()> onPlayEffect) {
+    if (itemEffectsController)
+        itemEffectsController->SetNewItemEffectTarget(skeleton, spriteRenderer, healingEffect, eatingEffect, energyEffect,
+                                                      std::move(onPlayEffect));
+}
+
+void EquipmentManager::SetDefaultItemEffectTarget() {
+    if (itemEffectsController) itemEffectsController->SetDefauktItemEffectTarget();
+}
+
+void EquipmentManager::StopAllEffects(bool idle) {
+    if (itemEffectsController) itemEffectsController->StopAll(idle);
 }
 
 // --- saving and loading -----------------------------------------------------------------------

@@ -9,9 +9,8 @@
 // effect in the hub's next frame. Every 5 seconds of play the food held outside the fridge section
 // loses its condition loss once.
 //
-// Still to come with the item-use issue: the item-use effect forwarders (PlayFoodAnimationEffect,
-// PlayItemEffect, SetNewItemEffectTarget, SetDefaultItemEffectTarget, StopAllEffects) and the
-// registration of the effects; with the fly-in issue, the two fly-in animators.
+// Opening the equipment screen leaves the ageing clock alone: the food keeps spoiling on its
+// 5-second beat however often the screen opens.
 #include <cfloat>
 #include <map>
 #include <queue>
@@ -26,11 +25,14 @@
 #include "game/items/BackPackController.h"
 #include "game/items/Equipment_UI.h"
 #include "game/items/ItemCountTable.h"
+#include "game/items/ItemEffectsController.h"
 #include "game/items/OnHandController.h"
 #include "game/items/SlotItem.h"
 #include "game/items/StorageController.h"
 #include "game/items/YouFoundController.h"
 
+class AddCashAnimator_UI;
+class AddToStorageAnimator_UI;
 struct ArmorItemData;
 struct LocationSettingsData;
 struct WeaponItemData;
@@ -48,6 +50,9 @@ public:
     engine::Ref<OnHandController> onHandController;
     engine::Ref<YouFoundController> youFoundController;
     engine::Ref<Equipment_UI> equipment_UI;
+    engine::Ref<ItemEffectsController> itemEffectsController;
+    engine::Ref<AddToStorageAnimator_UI> addToStorageAnimator_ui;
+    engine::Ref<AddCashAnimator_UI> addCashAnimator_UI;
     // Item id -> units held in the hands, the storage and the backpack, as of the last recount.
     std::unordered_map<std::string, int> storedItems;
     // Recipe id -> count known, in the order learnt.
@@ -76,6 +81,9 @@ public:
     void RegisterOnHandController(OnHandController* controller) { onHandController = controller; }
     void RegisterYouFoundController(YouFoundController* controller) { youFoundController = controller; }
     void RegisterEquipmentUI(Equipment_UI* screen) { equipment_UI = screen; }
+    void RegisterItemEffectsController(ItemEffectsController* controller) { itemEffectsController = controller; }
+    void RegisterAddToStorage(AddToStorageAnimator_UI* animator);
+    void RegisterAddCashAnimator(AddCashAnimator_UI* animator);
 
     void Update() override;
 
@@ -88,7 +96,8 @@ public:
     int AddToOnHand(const ItemData* item, int count, float condition);
     int AddToOnHand(const ItemData* item, int count, float condition, const ItemData*& switchItem,
                     float& switchCondition, int& switchCount);
-    SlotItem* AddItemToYouFound(const ItemData* item, int count, float condition);
+    // `isFound` false for a stack the player drags in from the backpack or the hands.
+    SlotItem* AddItemToYouFound(const ItemData* item, int count, float condition, bool isFound = true);
     SlotItem* AddToBackpackSingleItem(const ItemData* item, float condition);
     SlotItem* AddToStorageSingnleItemType(const ItemData* item, float condition, StorageType type);
     void StackItemType(SlotItem* item, const ItemData* holdItem, int itemsCount, StorageType storageType);
@@ -148,6 +157,17 @@ public:
     engine::RoutineHandle StartRountine(engine::Routine routine) { return StartCoroutine(std::move(routine)); }
     void SetDirtySlotItem(SlotItem* item) { lastModifedSlotItem = item; }
     SlotItem* GetLastModifedSlotItem() const { return lastModifedSlotItem.get(); }
+
+    // --- item-use effects (forwarded to the effects controller) --------------------------------
+    void PlayFoodAnimationEffect(const FoodAnimationData* animationData);
+    void PlayItemEffect(const FoodAnimationData* foodAnimationData, ItemEffectType type, float startPercent,
+                        float targetPercent, bool playSound);
+    void PlayItemEffect(const FoodAnimationData* foodAnimationData, ItemEffectType type, float startPercent,
+                        float targetPercent, float startPercent2, float targetPercent2, bool playSound);
+    void SetNewItemEffectTarget(engine::Component* skeleton, engine::Component* spriteRenderer, ItemEffect* healingEffect,
+                                ItemEffect* eatingEffect, ItemEffect* energyEffect, std::function<void()> onPlayEffect);
+    void SetDefaultItemEffectTarget();
+    void StopAllEffects(bool idle);
 
     // --- saving and loading (the game manager's steps) ----------------------------------------
     void SaveStorage();

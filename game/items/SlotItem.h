@@ -7,12 +7,17 @@
 //
 // Kept by the containers: a free cell has count 0, condition 1 and no item; within a chain the
 // locked cells form the tail; `myIndex` is always the cell's position among its siblings.
+//
+// The pointer reaches a cell of the backpack, the hands and the found items directly; the storage
+// cells lie under the storage area's event catcher, whose gesture detector calls the same entry
+// points after telling a tap, a hold and a swipe apart.
 #include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +28,11 @@
 struct ItemData;
 class RepairWorkshopShelter;
 
-class SlotItem : public engine::Component {
+class SlotItem : public engine::Component,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler,
+                 public engine::IPointerClickHandler {
 public:
     bool free = true;
     const ItemData* holdItem = nullptr;
@@ -126,9 +135,10 @@ public:
     static SlotItem* Swap(SlotItem* a, SlotItem* b);
 
     // --- pointer entry points (the slot gestures call them) -----------------------------------
-    virtual void OnBeginDrag(engine::PointerEventData& eventData);
-    virtual void OnEndDrag(engine::PointerEventData& eventData);
-    virtual void OnPointerClick(engine::PointerEventData& eventData);
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData&) override {}
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
     // The item is a weapon or an armour (ItemType Weapon or Armor).
     static bool IsWeaponOrArmor(const ItemData* item);

@@ -114,6 +114,8 @@ void StorageController::AddSlotsToStorage(int count, StorageType type) {
         SlotItem* cell = go ? go->GetComponent<SlotItem>() : nullptr;
         if (!cell) return;
         go->setTag(tag);
+        // A name of its own (its creation number), so that a script can address the cell by path.
+        go->setName("StorageSlot" + std::to_string(slots.size()));
         cell->storageType = type;
         cell->InitIndexes();
         cell->LockSlot(true);
@@ -331,18 +333,23 @@ void StorageController::Select(StorageType type) {
     if (SwipeEquipmentSlots* pager = Pager())
         pager->SetPagesCount(HelpFunc::DivisionUp(GetStorageSizeByType(type), oneStuckValue));
     ShowSection(type);
-    for (engine::GameObject* look : {storageInfo.get(), weaponInfo.get(), foodInfo.get()}) ShowPart(look, true);
-    for (engine::GameObject* look : {storageSelect.get(), weaponSelect.get(), foodSelect.get()}) ShowPart(look, false);
     if (SwipeEquipmentSlots* pager = Pager()) pager->SetFirstPage();
     SheltersManager::instance().RefreshCraftingSheltersDisplay();
-    engine::GameObject* info = type == StorageType::Storage  ? storageInfo.get()
-                               : type == StorageType::Weapon ? weaponInfo.get()
-                                                             : foodInfo.get();
-    engine::GameObject* selected = type == StorageType::Storage  ? storageSelect.get()
-                                   : type == StorageType::Weapon ? weaponSelect.get()
-                                                                 : foodSelect.get();
-    ShowPart(info, false);
-    ShowPart(selected, true);
+    // Each tab's look set once to its final state: switching a look off and on again would make the
+    // interface rebuild its lists over the whole scene at every selection.
+    const struct {
+        StorageType section;
+        engine::GameObject* info;
+        engine::GameObject* select;
+    } tabs[] = {{StorageType::Storage, storageInfo.get(), storageSelect.get()},
+                {StorageType::Weapon, weaponInfo.get(), weaponSelect.get()},
+                {StorageType::Fridge, foodInfo.get(), foodSelect.get()}};
+    // Any other value selects the fridge's look, as it always has.
+    const StorageType shown = IsSection(type) ? type : StorageType::Fridge;
+    for (const auto& tab : tabs) {
+        ShowPart(tab.info, tab.section != shown);
+        ShowPart(tab.select, tab.section == shown);
+    }
 }
 
 void StorageController::OnBuildStorageClick() {

@@ -15,9 +15,8 @@
 // idles, attacks and hits are not started. A landing is tied to its animation: when the attack
 // (or bash) animation is cut off before it lands, the hit is never dealt.
 //
-// Still to come with the item-use effects and the stats HUD: the survivor's own med-kit
-// (`PlaySpecialAttackAnim(Medkit, true, ...)`) will play the healing bar, set the HUD's health bar
-// and stop the item-use effects; until then it only holds the block. Fights pass false there.
+// The survivor's own med-kit (`PlaySpecialAttackAnim(Medkit, true, ...)`) plays the healing bar of
+// the item-use effects, sets the HUD's health bar and stops the item-use effects.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -10,6 +10,10 @@
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/player/AnimationController.h"
+
+#include "game/items/EquipmentManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/Player_UI.h"
 #include "game/player/FightEffectRoutines.h"
 #include "game/player/WeaponPrefabGun.h"
 #include "game/player/WeaponPrefabWhite.h"
@@ -304,9 +308,19 @@ void AnimationController::PlayMedKitAnimTest(bool forSurvivor, float healthRegai
     MedKit(forSurvivor, healthRegained);
 }
 
-void AnimationController::MedKit(bool forSurvivor, float /*healthRegained*/) {
-    // The survivor's own healing bar and HUD come with the item-use effects (see the header).
-    if (!forSurvivor) Set(medkitAnim, false);
+void AnimationController::MedKit(bool forSurvivor, float healthRegained) {
+    if (!forSurvivor) {
+        Set(medkitAnim, false);
+        return;
+    }
+    // The survivor's own med-kit shows as the healing bar of the item-use effects.
+    PlayerManager& player = PlayerManager::instance();
+    const float max = player.GetMaxHealthAmount();
+    EquipmentManager& hub = EquipmentManager::instance();
+    if (ItemEffectsController* effects = hub.itemEffectsController.get())
+        effects->PlayItemHealthEffect(player.GetHealthAmount() / max, (player.GetHealthAmount() + healthRegained) / max);
+    if (Player_UI* hud = player.player_UI.get()) hud->SetEHealthBar(player.GetHealthAmount() / max);
+    hub.StopAllEffects(false);
 }
 
 engine::Routine AnimationController::PLayDeathAnimCourentine() {

@@ -1,6 +1,17 @@
 #include "game/quests/ExpeditionTutorial.h"
 
 #include "engine/persistence/SettingsStore.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+// The event outlives every component; a runtime reset destroys its listeners without callbacks.
+const bool kResetRegistered = [] {
+    engine::Runtime::AddResetHook([] { ExpeditionTutorial::OnTakeAllClicked.Clear(); });
+    return true;
+}();
+
+}  // namespace
 
 bool ExpeditionTutorial::IsTutorialFinished() { return engine::SettingsStore::GetInt(TutorialKey, 0) > 0; }
 

@@ -8,12 +8,16 @@
 #include <string>
 
 #include "engine/assets/Addressables.h"
+#include "engine/core/Event.h"
 #include "game/frame/Singleton.h"
 
 class ExpeditionTutorial : public Singleton<ExpeditionTutorial> {
 public:
     static constexpr const char* TutorialKey = "expedition_tutorial";
     static inline const std::string ComicAddress = "Comic";
+
+    // Raised when the found-items area's take-all button is used.
+    static inline engine::Event<> OnTakeAllClicked;
 
     bool tutorialRanThisRun = false;
     engine::AssetHandle comicHandle;

@@ -17,4 +17,6 @@ public:
     void Load();
     // Only once loaded.
     void Save();
+    // Opens the quests panel, which comes with the quests issue.
+    void OpenPanelUI() {}
 };

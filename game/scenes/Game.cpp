@@ -10,6 +10,7 @@
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/showcase/FrameKitShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
+#include "game/scenes/survivortest/SurvivorTestScene.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterGame() {
 #if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
     RegisterFightTestScene();
     RegisterAnimationTestScene();
+    RegisterSurvivorTestScene();
 #endif
     RegisterFrameKitShowcase();
 }

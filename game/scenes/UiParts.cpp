@@ -185,4 +185,14 @@ engine::Image* DimBackground(engine::Transform* parent) {
     return dim;
 }
 
+engine::Button* CloseButton(engine::Transform* window, std::function<void()> onClick) {
+    engine::RectTransform* rect = Rect("CloseButton", window, {1, 1}, {104, 104}, {-34, -34});
+    engine::Image* face = Picture(rect, "ui/button_round");
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->onClick.AddListener(std::move(onClick));
+    Picture(Rect("Icon", rect, {0.5f, 0.5f}, {56, 56}, {0, 4}), "ui/close")->raycastTarget = false;
+    return button;
+}
+
 }  // namespace game::ui

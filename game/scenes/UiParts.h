@@ -84,5 +84,7 @@ engine::Text* Counter(const std::string& name, engine::Transform* parent, engine
                       engine::Vector2 offset, const std::string& icon, engine::Color numberColor);
 // A full-screen dark layer that also stops touches from reaching what lies under it.
 engine::Image* DimBackground(engine::Transform* parent);
+// The round close button on a window's top right corner.
+engine::Button* CloseButton(engine::Transform* window, std::function<void()> onClick);
 
 }  // namespace game::ui

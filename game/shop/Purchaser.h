@@ -27,6 +27,10 @@ public:
     void OpenIapPanelCurrency(bool value) {
         if (value) OpenCurrencyAction.Invoke();
     }
+    // The same for the resources tab, raising OpenResourcesAction.
+    void OpenIapPanelResources(bool value) {
+        if (value) OpenResourcesAction.Invoke();
+    }
 
 private:
     engine::Routine SetReadyNextFrame();

@@ -7,7 +7,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "game/items/BackPackController.h"
+#include "game/items/CustomGridLayoutGroup.h"
 #include "game/items/EquipmentManager.h"
+#include "game/items/EventsCatcher.h"
 #include "game/items/OnHandController.h"
 #include "game/items/StorageController.h"
 #include "game/items/YouFoundController.h"
@@ -25,30 +27,50 @@ constexpr float kCell = 144;
 constexpr float kGap = 18;
 constexpr int kColumns = 5;
 constexpr float kGridWidth = kColumns * kCell + (kColumns - 1) * kGap;
-constexpr float kHandCell = 124;
-constexpr float kHandGap = 12;
+constexpr float kHandCell = 132;
+constexpr float kHandGap = 14;
 // Distances from the top of the area, panel after panel.
 constexpr float kStorageTop = 130;
 constexpr float kStorageHeight = 3 * kCell + 2 * kGap;
-constexpr float kBackpackHeadingTop = kStorageTop + kStorageHeight + 24;
-constexpr float kBackpackTop = kBackpackHeadingTop + 54;
+constexpr float kDotsTop = kStorageTop + kStorageHeight + 14;
+constexpr float kBackpackHeadingTop = kDotsTop + 52;
+constexpr float kBackpackTop = kBackpackHeadingTop + 50;
 constexpr float kBackpackHeight = 2 * kCell + kGap;
-constexpr float kHandsHeadingTop = kBackpackTop + kBackpackHeight + 20;
-constexpr float kHandsTop = kHandsHeadingTop + 54;
+constexpr float kBandTop = kBackpackTop + kBackpackHeight + 16;
+constexpr float kBandHeight = 340;
+constexpr float kFoundHeight = 2 * kCell + kGap;
 
-engine::RectTransform* Heading(engine::Transform* parent, const std::string& name, const std::string& text, float top) {
-    engine::RectTransform* rect = Rect(name, parent, {0.5f, 1}, {kGridWidth, 50}, {0, -top - 25});
-    ShadowLabel(rect, text, type::Small, TextAnchor::MiddleLeft, colors::Parchment, true);
+engine::RectTransform* Heading(engine::Transform* parent, const std::string& name, const std::string& text, float top,
+                               float x = 0, float width = kGridWidth, TextAnchor anchor = TextAnchor::MiddleLeft) {
+    engine::RectTransform* rect = Rect(name, parent, {0.5f, 1}, {width, 50}, {x, -top - 25});
+    ShadowLabel(rect, text, type::Small, anchor, colors::Parchment, true);
     return rect;
 }
 
-// A grid of cells under a parent tagged with its container's tag.
-engine::RectTransform* Grid(engine::Transform* parent, const std::string& name, const std::string& tag, float top,
-                            int rows) {
-    const float height = rows * kCell + (rows - 1) * kGap;
-    engine::RectTransform* viewport = Rect(name + "View", parent, {0.5f, 1}, {kGridWidth + 8, height + 8}, {0, -top - height / 2});
+// A well behind a grid, in the shelter's look and in the expedition's (one shown at a time).
+void Backgrounds(engine::Transform* parent, const std::string& name, float top, float height, engine::GameObject** shelter,
+                 engine::GameObject** expedition) {
+    engine::RectTransform* well = Rect(name, parent, {0.5f, 1}, {kGridWidth + 36, height + 36}, {0, -top - height / 2});
+    Picture(well, "ui/slot", true, engine::Color::white().WithAlpha(0.55f))->raycastTarget = false;
+    engine::RectTransform* cold = Rect(name + "Location", parent, {0.5f, 1}, {kGridWidth + 36, height + 36}, {0, -top - height / 2});
+    Picture(cold, "ui/slot", true, engine::Color::FromRgba8(150, 176, 200, 150))->raycastTarget = false;
+    cold->gameObject()->SetActive(false);
+    *shelter = well->gameObject();
+    *expedition = cold->gameObject();
+}
+
+// A viewport that clips its cells, and the grid of cells under it, tagged with its container's tag.
+engine::RectTransform* Viewport(engine::Transform* parent, const std::string& name, float top, float height) {
+    engine::RectTransform* viewport =
+        Rect(name + "View", parent, {0.5f, 1}, {kGridWidth + 8, height + 8}, {0, -top - height / 2});
     viewport->gameObject()->AddComponent<engine::RectMask2D>();
-    engine::RectTransform* grid = Rect(name, viewport, {0.5f, 1}, {kGridWidth, height}, {0, -height / 2 - 4});
+    return viewport;
+}
+
+engine::RectTransform* Grid(engine::Transform* parent, const std::string& name, const std::string& tag, float top, int rows) {
+    const float height = rows * kCell + (rows - 1) * kGap;
+    engine::RectTransform* grid = Rect(name, Viewport(parent, name, top, height), {0.5f, 1}, {kGridWidth, height},
+                                       {0, -height / 2 - 4});
     grid->gameObject()->setTag(tag);
     auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = {kCell, kCell};
@@ -86,11 +108,12 @@ SectionTab MakeSectionTab(engine::Transform* parent, const std::string& name, co
     return tab;
 }
 
-StorageController* BuildStorage(engine::Transform* area) {
+void BuildStorage(engine::RectTransform* area, ItemContainers& out) {
     engine::RectTransform* panel = Fill("StoragePanel", area);
     auto* storage = panel->gameObject()->AddComponent<StorageController>();
     storage->storagePanel = panel->gameObject();
     storage->slotItemPrefab = SlotItemTemplateName;
+    out.storageArea = panel;
 
     const auto select = [storage](StorageType type) {
         return [storage, type] {
@@ -114,8 +137,31 @@ StorageController* BuildStorage(engine::Transform* area) {
     storage->foodSelect = food.select;
     storage->foodCount = food.count;
 
-    engine::RectTransform* grid = Grid(panel, "StorageSlots", EquipmentManager::STORAGETAG, kStorageTop, 3);
-    storage->slotsParent = grid;
+    Backgrounds(panel, "StorageBackground", kStorageTop, kStorageHeight, &out.storageBackground,
+                &out.storageLocationBackground);
+    // The page strip: pages of 5 columns stand side by side and the strip slides under the viewport.
+    engine::RectTransform* viewport = Viewport(panel, "StorageSlots", kStorageTop, kStorageHeight);
+    engine::RectTransform* strip =
+        Rect("StorageSlots", viewport, {0, 1}, {kGridWidth, kStorageHeight}, {kGridWidth / 2 + 4, -kStorageHeight / 2 - 4});
+    strip->gameObject()->setTag(EquipmentManager::STORAGETAG);
+    auto* grid = strip->gameObject()->AddComponent<CustomGridLayoutGroup>();
+    grid->setCellSize({kCell, kCell});
+    grid->setSpacing({kGap, kGap});
+    grid->setConstraint(CustomGridLayoutGroup::Constraint::FixedRowCount);
+    grid->setConstraintCount(3);
+    grid->setStartAxis(CustomGridLayoutGroup::Axis::Horizontal);
+    storage->slotsParent = strip;
+    out.storageStrip = strip;
+    out.storageGrid = grid;
+    // Over the cells: the touches of the storage go to its gesture detector first.
+    engine::RectTransform* catcher = Fill("EventsCatcher", viewport);
+    Panel(catcher, engine::Color::white().WithAlpha(0))->raycastTarget = true;
+    out.storageCatcher = catcher->gameObject()->AddComponent<EventsCatcher>();
+
+    out.pageDots = Rect("PageDots", panel, {0.5f, 1}, {kGridWidth, 40}, {0, -kDotsTop - 20});
+    out.locationPageDots = Rect("LocationPageDots", panel, {0.5f, 1}, {kGridWidth, 40}, {0, -kDotsTop - 20});
+    out.locationPageDots->gameObject()->SetActive(false);
+    out.belowStrip = Rect("BelowStrip", panel, {0.5f, 1}, {kGridWidth, kCell}, {0, -kStorageTop - 2 * (kCell + kGap) - kCell / 2});
 
     // Shown over the grid while the chosen section has no room.
     engine::RectTransform* noRoom =
@@ -124,71 +170,117 @@ StorageController* BuildStorage(engine::Transform* area) {
     Picture(Rect("Lock", noRoom, {0.5f, 1}, {110, 110}, {0, -90}), "ui/lock");
     ShadowLabel(Fill("Text", noRoom, 40, 170, 40, 150), "Build a room for this section first", type::Body,
                 TextAnchor::MiddleCenter, colors::Parchment);
-    storage->buildStorageButton = RaisedButton("BuildStorageButton", noRoom, {0.5f, 0}, {440, 120}, {0, 90},
-                                               "Build room", ButtonStyle::Action, [storage] { storage->OnBuildStorageClick(); });
+    storage->buildStorageButton = RaisedButton("BuildStorageButton", noRoom, {0.5f, 0}, {440, 120}, {0, 90}, "Build room",
+                                               ButtonStyle::Action, [storage] { storage->OnBuildStorageClick(); });
     storage->noSuitableRoomPanel = noRoom->gameObject();
     noRoom->gameObject()->SetActive(false);
-    return storage;
+    out.storage = storage;
 }
 
-BackPackController* BuildBackpack(engine::Transform* area) {
+void BuildBackpack(engine::RectTransform* area, ItemContainers& out) {
     engine::RectTransform* panel = Fill("BackpackPanel", area);
     auto* backpack = panel->gameObject()->AddComponent<BackPackController>();
     backpack->backPackPanel = panel->gameObject();
     backpack->slotItemPrefab = SlotItemTemplateName;
     Heading(panel, "BackpackHeading", "BACKPACK", kBackpackHeadingTop);
+    Backgrounds(panel, "BackpackBackground", kBackpackTop, kBackpackHeight, &out.backpackBackground,
+                &out.backpackLocationBackground);
     backpack->slotsParent = Grid(panel, "BackpackSlots", EquipmentManager::BACKPACKTAG, kBackpackTop, 2);
-    return backpack;
+    out.backpack = backpack;
 }
 
-SlotItem* MakeHandCell(engine::Transform* parent, const std::string& name, float x, float side) {
+SlotItem* MakeHandCell(engine::Transform* parent, const std::string& name, engine::Vector2 centre) {
     engine::GameObject* go = engine::Templates::Instantiate(SlotItemTemplateName, parent);
     go->setName(name);
     go->setTag(EquipmentManager::ONHANDTAG);
     auto* rect = static_cast<engine::RectTransform*>(go->transform());
-    rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-    rect->setSizeDelta({side, side});
-    rect->setAnchoredPosition({x + side / 2, 0});
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->setSizeDelta({kHandCell, kHandCell});
+    rect->setAnchoredPosition(centre);
     return go->GetComponent<SlotItem>();
 }
 
-OnHandController* BuildHands(engine::Transform* area) {
-    constexpr float side = kHandCell;
-    constexpr float gap = kHandGap;
-    constexpr float handsWidth = 4 * side + 3 * gap;
-    constexpr float equippedWidth = 2 * side + gap;
-    constexpr float rowWidth = handsWidth + 36 + equippedWidth;
+void BuildHands(engine::RectTransform* area, ItemContainers& out) {
     engine::RectTransform* panel = Fill("HandsPanel", area);
     auto* hands = panel->gameObject()->AddComponent<OnHandController>();
     hands->onHandPanel = panel->gameObject();
     hands->slotItemPrefab = SlotItemTemplateName;
-    Heading(panel, "HandsHeading", "HANDS", kHandsHeadingTop);
-    ShadowLabel(Rect("EquippedHeading", panel, {0.5f, 1}, {kGridWidth + 40, 50}, {0, -kHandsHeadingTop - 25}), "WEAPON & ARMOUR",
-                type::Small, TextAnchor::MiddleRight, colors::Parchment, true);
-    engine::RectTransform* row = Rect("HandRow", panel, {0.5f, 1}, {rowWidth, side}, {0, -kHandsTop - side / 2});
+    engine::RectTransform* band = Rect("Band", panel, {0.5f, 1}, {kGridWidth + 40, kBandHeight}, {0, -kBandTop - kBandHeight / 2});
+
+    // The survivor between his weapon and his armour.
+    engine::RectTransform* doll = Rect("Equipped", band, {0, 0.5f}, {440, kBandHeight}, {220, 0});
+    doll->gameObject()->setTag(EquipmentManager::ONHANDTAG);
+    Picture(Rect("Floor", doll, {0.5f, 0}, {300, 70}, {0, 40}), "effects/shadow")->raycastTarget = false;
+    out.survivorStage = Rect("SurvivorStage", doll, {0.5f, 0}, {170, 300}, {0, 180});
+    hands->weaponSlot = MakeHandCell(doll, "WeaponSlot", {-150, -20});
+    hands->armorSlot = MakeHandCell(doll, "ArmorSlot", {150, -20});
+    ShadowLabel(Rect("WeaponCaption", doll, {0.5f, 0.5f}, {180, 40}, {-150, -112}), "WEAPON", 24, TextAnchor::MiddleCenter,
+                colors::Parchment, true);
+    ShadowLabel(Rect("ArmorCaption", doll, {0.5f, 0.5f}, {180, 40}, {150, -112}), "ARMOUR", 24, TextAnchor::MiddleCenter,
+                colors::Parchment, true);
+
     // The hand cells stand under their own parent; the weapon and armour cells under another.
-    engine::RectTransform* handSlots = Rect("HandSlots", row, {0, 0.5f}, {handsWidth, side}, {handsWidth / 2, 0});
+    engine::RectTransform* handSide = Rect("HandSide", band, {1, 0.5f}, {380, kBandHeight}, {-190, 0});
+    Heading(handSide, "HandsHeading", "HANDS", 8, 0, 300, TextAnchor::MiddleCenter);
+    engine::RectTransform* handSlots = Rect("HandSlots", handSide, {0.5f, 0.5f}, {2 * kHandCell + kHandGap, 2 * kHandCell + kHandGap},
+                                            {0, -24});
     handSlots->gameObject()->setTag("EQ_onhand_right");
     hands->slotsParent = handSlots;
-    for (int i = 0; i < 4; ++i)
-        hands->slots.emplace_back(MakeHandCell(handSlots, "HandSlot" + std::to_string(i), i * (side + gap), side));
-    engine::RectTransform* equipped = Rect("Equipped", row, {1, 0.5f}, {equippedWidth, side}, {-equippedWidth / 2, 0});
-    equipped->gameObject()->setTag(EquipmentManager::ONHANDTAG);
-    hands->weaponSlot = MakeHandCell(equipped, "WeaponSlot", 0, side);
-    hands->armorSlot = MakeHandCell(equipped, "ArmorSlot", side + gap, side);
-    return hands;
+    const float step = (kHandCell + kHandGap) / 2;
+    const engine::Vector2 places[] = {{-step, step}, {step, step}, {-step, -step}, {step, -step}};
+    for (int i = 0; i < 4; ++i) hands->slots.emplace_back(MakeHandCell(handSlots, "HandSlot" + std::to_string(i), places[i]));
+    out.hands = hands;
+}
+
+void BuildFound(engine::RectTransform* area, ItemContainers& out) {
+    // The controller stays active (the hub waits for it); its content shows only while looting.
+    auto* found = Fill("FoundArea", area)->gameObject()->AddComponent<YouFoundController>();
+    engine::RectTransform* panel = Fill("FoundPanel", found->transform());
+    engine::RectTransform* tab = Rect("FoundTab", panel, {0.5f, 1}, {360, 112}, {-250, -56});
+    Picture(tab, "ui/tab_active", true);
+    ShadowLabel(Fill("Caption", tab, 10, 40, 10, 8), "YOU FOUND", type::Small + 4, TextAnchor::MiddleCenter,
+                engine::Color::white(), true);
+    engine::RectTransform* background = Rect("FoundBackground", panel, {0.5f, 1}, {kGridWidth + 36, kFoundHeight + 36},
+                                             {0, -kStorageTop - kFoundHeight / 2});
+    Picture(background, "ui/slot", true, engine::Color::FromRgba8(150, 176, 200, 150))->raycastTarget = false;
+    engine::RectTransform* grid = Grid(panel, "FoundSlots", EquipmentManager::YOUFOUNDTAG, kStorageTop, 2);
+    // The whole area takes drops, also where it has no cell yet.
+    Panel(grid, engine::Color::white().WithAlpha(0))->raycastTarget = true;
+    const float buttonsTop = kStorageTop + kFoundHeight + 30;
+    out.takeAllButton = RaisedButton("TakeAllButton", panel, {0.5f, 1}, {380, 120}, {200, -buttonsTop - 60}, "Take all",
+                                     ButtonStyle::Action, [found] { found->OnTakeAllClick(); });
+    engine::Button* leave = RaisedButton("LeaveButton", panel, {0.5f, 1}, {380, 120}, {-200, -buttonsTop - 60}, "Leave",
+                                         ButtonStyle::Neutral, [found] { found->OnLeaveClick(); });
+    engine::RectTransform* arrow = Rect("TakeAllArrow", out.takeAllButton->transform(), {0.5f, 1}, {90, 90}, {0, 56});
+    Picture(arrow, "ui/tutorial_arrow");
+    arrow->gameObject()->SetActive(false);
+    engine::RectTransform* warning = Rect("Warning", panel, {0.5f, 1}, {kGridWidth, 50}, {0, -buttonsTop - 150});
+    found->warnningText = ShadowLabel(warning, "", type::Small, TextAnchor::MiddleCenter, colors::Danger, true);
+    found->youFoundPanel = panel->gameObject();
+    found->youFoundSelect = tab->gameObject();
+    found->foundItemBackground = background->gameObject();
+    found->slotsParent = grid;
+    found->slotItemPrefab = SlotItemTemplateName;
+    found->TakeAllArrow = arrow->gameObject();
+    found->LeaveButton = leave;
+    found->storageElements = out.storageArea->gameObject();
+    found->backPackBackround = out.backpackBackground;
+    found->backPackPanel = static_cast<engine::RectTransform*>(out.backpack->transform());
+    found->onHandPanel = static_cast<engine::RectTransform*>(out.hands->transform());
+    found->backPackPos = found->backPackPanel;
+    found->onhandPos = found->onHandPanel;
+    panel->gameObject()->SetActive(false);
+    out.found = found;
 }
 
 }  // namespace
 
 ItemContainers BuildItemContainers(engine::RectTransform* area) {
     ItemContainers containers;
-    containers.storage = BuildStorage(area);
-    containers.backpack = BuildBackpack(area);
-    containers.hands = BuildHands(area);
-    engine::RectTransform* found = Fill("FoundPanel", area);
-    found->gameObject()->setTag(EquipmentManager::YOUFOUNDTAG);
-    containers.found = found->gameObject()->AddComponent<YouFoundController>();
+    BuildStorage(area, containers);
+    BuildBackpack(area, containers);
+    BuildHands(area, containers);
+    BuildFound(area, containers);
     return containers;
 }
 

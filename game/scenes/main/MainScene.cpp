@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/scenes/frame/NotificationsPopup.h"
 #include "game/scenes/items/EquipmentScreen.h"
+#include "game/scenes/main/SurvivorScreens.h"
 #include "game/services/FbInit.h"
 #include "game/services/TenjinManager.h"
 #include "game/shelter/SheltersTowerController.h"
@@ -15,8 +16,8 @@ namespace game {
 namespace {
 
 // So far the shelter camera, the tower with its two surface houses, the equipment screen with the
-// item hub's containers, the popup and the services' objects; the rooms, the HUD and the other
-// panels come with their issues.
+// item hub's containers, the survivor's HUD and panels, the popup and the services' objects; the
+// rooms and the other panels come with their issues.
 void BuildMainScene(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->setTag("MainCamera");
@@ -35,6 +36,7 @@ void BuildMainScene(engine::Scene&) {
 
     engine::EventSystem::GetOrCreate();
     BuildEquipmentScreen();
+    BuildSurvivorScreens();
     BuildNotificationsPopup();
     engine::GameObject::Create("TenjinManager")->AddComponent<TenjinManager>();
     engine::GameObject::Create("FbInit")->AddComponent<FbInit>();
@@ -42,6 +44,9 @@ void BuildMainScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterMainScene() { engine::SceneManager::RegisterBuilder("MainGameScene", BuildMainScene); }
+void RegisterMainScene() {
+    engine::SceneManager::RegisterBuilder("MainGameScene", BuildMainScene);
+    RegisterSurvivorTemplates();
+}
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/items/CustomGridLayoutGroup.h"
 #include "game/items/Equipment_UI.h"
 #include "game/items/SwipeEquipmentSlots.h"
 #include "tests/game/items/ItemHubFixture.h"
@@ -65,9 +67,11 @@ TEST_F(ItemHubTest, ADestroyedRoomTakesFreeCellsOfItsSectionOrNothing) {
 
 TEST_F(ItemHubTest, ASectionOpensOnItsFirstPageWithAPageCountForItsCells) {
     StartLaterRun();
-    engine::GameObject* screen = engine::GameObject::Create("Screen");
+    engine::GameObject* screen = engine::GameObject::CreateWith<engine::RectTransform>("Screen");
     auto* ui = screen->AddComponent<Equipment_UI>();
     ui->swiper = screen->AddComponent<SwipeEquipmentSlots>();
+    auto* grid = screen->AddComponent<CustomGridLayoutGroup>();
+    ui->swiper->contentGridLayout = grid;
     Storage().SetLocationCells(false);
     EXPECT_EQ(Storage().oneStuckValue, 15);
     AddRoom(StorageType::Storage, 40, 40);
@@ -84,7 +88,8 @@ TEST_F(ItemHubTest, ASectionOpensOnItsFirstPageWithAPageCountForItsCells) {
     EXPECT_EQ(Storage().targetStorageType, StorageType::Fridge);
     EXPECT_FALSE(Storage().GetStorageSlots()[0]->gameObject()->activeSelf());
     Storage().SetLocationCells(true);
-    EXPECT_EQ(ui->swiper->stuckSize, 10);
+    EXPECT_EQ(grid->custom_rows, 2);
+    EXPECT_EQ(grid->custom_columns, 5);
 }
 
 TEST_F(ItemHubTest, ADraggedCellMergesIntoTheStacksOfItsSection) {

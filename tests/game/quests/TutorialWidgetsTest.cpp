@@ -187,7 +187,9 @@ TEST_F(OverlayTest, ConfirmButtonsLockForATimeOrUntilTheEnergyIsFull) {
     Step(70);
     EXPECT_TRUE(button->interactable);
     EXPECT_EQ(caption->color, ui->activButtonColor);
-    PlayerManager::instance().energy = 0.99f;  // already full: unlocked at the first check
+    PlayerManager& player = PlayerManager::instance();
+    player.InitializeAttributeSets();
+    player.SetEnergy(0.99f);  // already full: unlocked at the first check
     ui->DactivButtonsTimeUntilFullEnergy();
     EXPECT_FALSE(button->interactable);
     Step();

@@ -1,0 +1,158 @@
+// The survivor and the equipment screen at a full shelter: the HUD, the screen of the main scene
+// and 500 occupied storage cells (34 pages of 15), made by the game's own builders.
+//   BM_StatTickWithTenBuffs         one stat tick of the shelter with ten buffs running, HUD included
+//   BM_SecondOfShelterWithTenBuffs  sixty frames of the game's update (the ticks, the buffs' timers,
+//                                   the HUD's colour drift, the hub) without drawing
+//   BM_OpenEquipmentScreen          opening the screen on the storage: the redraw of every cell,
+//                                   the section and its pages, and the first frame laid out and drawn
+//   BM_DragFrame                    a frame while an item is dragged over the screen: the icon
+//                                   following the pointer, the event system, layout and drawing
+//   ...WithoutDrawing               the same two laid out but not painted
+// Targets on this machine: the tick under 20 us; opening the screen under 5 ms; a frame of
+// dragging under 2 ms. Only the shown storage page is painted: the other pages lie outside the
+// strip's clip. Drawing goes through the software painter at 1080 x 1920, which dominates both.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/ItemBenchSupport.h"
+#include "engine/input/Input.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UiSystem.h"
+#include "game/frame/GameDataManager.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/data/GameDataLoader.h"
+#include "game/frame/data/ItemKinds.h"
+#include "game/items/EquipmentManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/scenes/items/EquipmentScreen.h"
+#include "game/scenes/items/SlotItemTemplate.h"
+#include "game/scenes/main/HudBuilder.h"
+
+namespace {
+
+constexpr int kCells = 500;
+constexpr int kBuffs = 10;
+
+using bench_support::Fill;
+using bench_support::Item;
+
+// Builds the shelter once; every benchmark reuses it.
+EquipmentManager& Shelter() {
+    static EquipmentManager* hub = [] {
+        engine::Runtime::Reset();
+        engine::Screen::SetSize(1080, 1920);
+        game::RegisterSlotItemTemplate();
+        bench_support::LoadGameData();
+        PlayerManager& player = PlayerManager::instance();
+        player.InitPlayerManager();
+        game::BuildHud();
+        game::BuildEquipmentScreen();
+        EquipmentManager& h = EquipmentManager::instance();
+        h.OnMainSceneRun();
+        player.OnMainSceneRun();
+        while (!h.isReady || !player.isReady) engine::Runtime::Step(1.0 / 60);
+        GameManager::instance().isLoad = true;
+
+        h.AddNewSlots(StorageType::Storage, kCells);
+        h.UnlockSlots(StorageType::Storage, kCells);
+        const char* items[] = {"wood", "nails", "scrap_metal", "cloth", "rope", "plastic", "herbs", "sugar", "apple",
+                               "knife", "bandage", "medkit"};
+        int i = 0;
+        for (const auto& cell : h.storageController->GetStorageSlots()) {
+            Fill(cell.get(), Item(items[i % 12]), 1 + i % 9, i % 3 == 0 ? 0.6f : 1);
+            ++i;
+        }
+        for (int b = 0; b < kBuffs; ++b) {
+            BuffEffectBase buff;
+            const char* kinds[] = {"HungerAmount", "EnergyAmount", "HealthAmount", "EnergyLossRate", "TrainingEndurance"};
+            buff.AttributeModifierInfos.push_back(
+                {std::string("GameBuffs.PlayerAttributes.") + kinds[b % 5], 0.01f, AttributeModifierType::Addition});
+            buff.DurationInSeconds = 1000000;
+            player.BuffsSystem->ApplyBuffToPlayer(buff);
+        }
+        player.SetHunger(0.8f);
+        player.SetEnergy(0.8f);
+        player.SetHealth(0.8f);
+        player.SetPreparedness(1);
+        return &h;
+    }();
+    return *hub;
+}
+
+void BM_StatTickWithTenBuffs(benchmark::State& state) {
+    Shelter();
+    PlayerManager& player = PlayerManager::instance();
+    for (auto _ : state) {
+        player.statsTimer = 1;
+        player.Update();
+        state.PauseTiming();
+        player.SetHunger(0.8f);
+        player.SetEnergy(0.8f);
+        state.ResumeTiming();
+    }
+    state.counters["buffs"] = player.BuffsSystem->RunningBuffsCount();
+}
+
+void BM_SecondOfShelterWithTenBuffs(benchmark::State& state) {
+    Shelter();
+    PlayerManager& player = PlayerManager::instance();
+    for (auto _ : state) {
+        for (int frame = 0; frame < 60; ++frame) engine::Runtime::Step(1.0 / 60);
+        state.PauseTiming();
+        player.SetHunger(0.8f);
+        player.SetEnergy(0.8f);
+        state.ResumeTiming();
+    }
+}
+
+// With `draw` false the frame is laid out but not painted, which shows what the screen itself
+// costs apart from the software painter.
+void OpenEquipmentScreen(benchmark::State& state, bool draw) {
+    EquipmentManager& hub = Shelter();
+    engine::Painter painter(engine::Screen::width(), engine::Screen::height());
+    for (auto _ : state) {
+        state.PauseTiming();
+        hub.CloseAll();
+        engine::Runtime::Step(1.0 / 60);
+        state.ResumeTiming();
+        hub.OpenEquipment(StorageType::Storage);
+        engine::Runtime::Step(1.0 / 60);
+        if (draw) engine::UiSystem::DrawUi(painter);
+        benchmark::ClobberMemory();
+    }
+    state.counters["cells"] = static_cast<double>(hub.storageController->GetStorageSlots().size());
+}
+
+void DragFrame(benchmark::State& state, bool draw) {
+    EquipmentManager& hub = Shelter();
+    hub.OpenEquipment(StorageType::Storage);
+    engine::Runtime::Step(1.0 / 60);
+    engine::Painter painter(engine::Screen::width(), engine::Screen::height());
+    hub.equipment_UI->StartDrag(Item("wood"));
+    int i = 0;
+    for (auto _ : state) {
+        engine::Input::FeedMousePosition({200.0f + static_cast<float>(i % 600), 700.0f + static_cast<float>(i % 500)});
+        engine::Runtime::Step(1.0 / 60);
+        if (draw) engine::UiSystem::DrawUi(painter);
+        benchmark::ClobberMemory();
+        ++i;
+    }
+}
+
+void BM_OpenEquipmentScreen(benchmark::State& state) { OpenEquipmentScreen(state, true); }
+void BM_OpenEquipmentScreenWithoutDrawing(benchmark::State& state) { OpenEquipmentScreen(state, false); }
+void BM_DragFrame(benchmark::State& state) { DragFrame(state, true); }
+void BM_DragFrameWithoutDrawing(benchmark::State& state) { DragFrame(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_StatTickWithTenBuffs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecondOfShelterWithTenBuffs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenEquipmentScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEquipmentScreenWithoutDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrameWithoutDrawing)->Unit(benchmark::kMillisecond);
+
