@@ -3,7 +3,7 @@
 //
 // Built so far: the current group index and its settings-store key, loaded once per run and saved
 // after the save file. Still to come with the quests issue: the groups, their quests' progress keys
-// and the panels.
+// and the panels (the tasks panel is never open yet).
 #include "game/frame/Singleton.h"
 
 class QuestsController : public Singleton<QuestsController> {
@@ -17,4 +17,6 @@ public:
     void Load();
     // Only once loaded.
     void Save();
+    bool IsPanelOpen() const { return false; }
+    void ClosePanelUI() {}
 };

@@ -1,39 +1,24 @@
 #include "game/scenes/main/MainScene.h"
 
-#include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "game/scenes/frame/NotificationsPopup.h"
 #include "game/scenes/items/EquipmentScreen.h"
+#include "game/scenes/main/ShelterWorld.h"
 #include "game/services/FbInit.h"
 #include "game/services/TenjinManager.h"
-#include "game/shelter/SheltersTowerController.h"
 
 namespace game {
 
 namespace {
 
-// So far the shelter camera, the tower with its two surface houses, the equipment screen with the
-// item hub's containers, the popup and the services' objects; the rooms, the HUD and the other
-// panels come with their issues.
+// So far the shelter (camera, tower, rooms, overlays, room shop and room popups), the equipment
+// screen with the item hub's containers, the popup and the services' objects; the HUD and the
+// other panels come with their issues.
 void BuildMainScene(engine::Scene&) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->setTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 8;
-    camera->backgroundColor = engine::Color::FromRgba8(32, 30, 34);
-    cameraObject->transform()->setPosition({0, 0, -10});
-
-    engine::GameObject* tower = engine::GameObject::Create("SheltersTower");
-    auto* controller = tower->AddComponent<SheltersTowerController>();
-    engine::GameObject* before = engine::GameObject::Create("HouseBeforeComic", tower->transform());
-    engine::GameObject* after = engine::GameObject::Create("HouseAfterComic", tower->transform());
-    after->SetActive(false);
-    controller->houseModelBeforeComic = before;
-    controller->houseModelAfterComic = after;
-
     engine::EventSystem::GetOrCreate();
+    BuildShelter();
     BuildEquipmentScreen();
     BuildNotificationsPopup();
     engine::GameObject::Create("TenjinManager")->AddComponent<TenjinManager>();
@@ -42,6 +27,9 @@ void BuildMainScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterMainScene() { engine::SceneManager::RegisterBuilder("MainGameScene", BuildMainScene); }
+void RegisterMainScene() {
+    engine::SceneManager::RegisterBuilder("MainGameScene", BuildMainScene);
+    RegisterShelterTemplates();
+}
 
 }  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The static events through which rooms, expeditions, fights and the found-items area report what
+// the quests count.
+//
+// Built so far: the room event. Still to come with the quests issue: the crafted-item, location,
+// gathered-resource, enemy and claimed-reward events, and the quest kinds that listen.
+#include "engine/core/Event.h"
+
+struct ShelterData;
+
+struct QuestActions {
+    // A room of that definition finished building or reached that level.
+    static inline engine::Event<const ShelterData*, int> OnBuildUpgraded;
+};

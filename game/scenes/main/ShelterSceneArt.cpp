@@ -1,0 +1,27 @@
+#include "game/scenes/main/ShelterSceneArt.h"
+
+#include <string>
+
+#include "game/shelter/Shelter.h"
+#include "game/shelter/ShelterObject_UI.h"
+
+namespace game {
+
+void ConstructionScaffold::LateUpdate() {
+    const Shelter* shelter = room.get();
+    engine::GameObject* art = scaffold.get();
+    if (!shelter || !art) return;
+    const bool working = !shelter->isBuild || !shelter->isUpgrade;
+    if (art->activeSelf() != working) art->SetActive(working);
+}
+
+void RoomNamePlate::LateUpdate() {
+    const ShelterObject_UI* owner = overlay.get();
+    const Shelter* shelter = owner ? owner->myShelter.get() : nullptr;
+    if (!shelter) return;
+    if (engine::Text* label = nameLabel.get(); label && label->text != shelter->shelterName) label->text = shelter->shelterName;
+    const std::string level = std::to_string(shelter->currentLvl);
+    if (engine::Text* label = levelLabel.get(); label && label->text != level) label->text = level;
+}
+
+}  // namespace game

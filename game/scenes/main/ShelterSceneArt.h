@@ -1,0 +1,32 @@
+#pragma once
+// Scene art of the shelter that follows a room's state; the rooms never see it.
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
+#include "engine/ui/Text.h"
+
+class Shelter;
+class ShelterObject_UI;
+
+namespace game {
+
+// Scaffolding and a tarp over a room while it is built or upgraded.
+class ConstructionScaffold : public engine::Component {
+public:
+    engine::Ref<Shelter> room;
+    engine::Ref<engine::GameObject> scaffold;
+
+    void LateUpdate() override;
+};
+
+// The plate of a room's idle face: its name and level.
+class RoomNamePlate : public engine::Component {
+public:
+    engine::Ref<ShelterObject_UI> overlay;
+    engine::Ref<engine::Text> nameLabel;
+    engine::Ref<engine::Text> levelLabel;
+
+    void LateUpdate() override;
+};
+
+}  // namespace game
