@@ -1,5 +1,6 @@
 #include "game/frame/GameCameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Time.h"
@@ -22,7 +23,10 @@ float GameCameraController::HalfHeight() const {
     return camera ? camera->orthographicSize : 0;
 }
 
-float GameCameraController::MinY() const { return maxBot + HalfHeight(); }
+// A tower shorter than the view gives no range: the view then rests at the top. (Clamping to an
+// empty range would flip between its two bounds once the spring reached one of them exactly,
+// and each flip would count as a scroll and close the room popups.)
+float GameCameraController::MinY() const { return std::min(maxBot + HalfHeight(), MaxY()); }
 float GameCameraController::MaxY() const { return maxTop - HalfHeight(); }
 
 float GameCameraController::ClampY(float y) const {

@@ -36,7 +36,8 @@ public:
     // Whether touch 0 lies over a widget of the interface.
     static bool IsPointerOverUIObject();
 
-    // The view centre's range: [maxBot + h, maxTop - h], h the camera's half height.
+    // The view centre's range: [maxBot + h, maxTop - h], h the camera's half height; only its top
+    // when the tower is shorter than the view.
     float MinY() const;
     float MaxY() const;
     float ClampY(float y) const;

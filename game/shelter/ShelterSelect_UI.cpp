@@ -1,6 +1,7 @@
 #include "game/shelter/ShelterSelect_UI.h"
 
 #include "engine/core/Debug.h"
+#include "engine/ui/UiSystem.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/player/PlayerManager.h"
@@ -118,6 +119,9 @@ void ShelterSelect_UI::DisableUpgradeButton() {
 }
 
 void ShelterSelect_UI::SetupPos() {
+    // The popup was hidden until now: its canvas takes the screen's size before it is measured,
+    // so that it stands over the room from its first frame.
+    engine::UiSystem::UpdateCanvases();
     const engine::RectTransform* self = canvasRectTransform.get();
     if (!self || transform()->childCount() == 0) return;
     const engine::Rect r = self->rect();

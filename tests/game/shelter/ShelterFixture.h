@@ -64,13 +64,17 @@ protected:
         return dynamic_cast<Kind*>(RoomAt(place));
     }
 
-    // Moves the shelter camera as near to `room` as its range allows, and lets it settle.
-    void LookAt(const Shelter* room) {
+    // Moves the shelter camera as near to height `y` as its range allows, and lets it come to
+    // rest (a tap while it moves is taken for a scroll).
+    void LookAt(float y) {
         engine::Camera* camera = engine::Camera::main();
         const auto* controller = camera->GetComponent<GameCameraController>();
-        camera->transform()->setPosition({0, controller->ClampY(room->transform()->position().y), -10});
-        game.Step(3);
+        camera->transform()->setPosition({0, controller->ClampY(y), -10});
+        game.Step();
+        game.StepUntil([controller] { return !controller->isScroll; }, 300);
     }
+    void LookAt(const Shelter* room) { LookAt(room->transform()->position().y); }
+    void LookAtCreator() { LookAt(Tower().currentElementPos); }
 
     // A press and release of the mouse on the room's picture, as a player taps it.
     void TapRoom(const Shelter* room, float moveBetween = 0) {
