@@ -18,12 +18,13 @@ void StorageSectionShelter<Data>::ActionAfterBuild() {
     Shelter::ActionAfterBuild();
     EquipmentManager& hub = EquipmentManager::instance();
     hub.AddNewSlots(Section(), CalculateSpaceBuffMax());
-    hub.UnlockSlots(Section(), CalculateSpaceBuff());
+    if (CalculateSpaceBuff() > 0) hub.UnlockSlots(Section(), CalculateSpaceBuff());
 }
 
 template <class Data>
 void StorageSectionShelter<Data>::WhenEndUpgrade() {
-    EquipmentManager::instance().UnlockSlots(Section(), RowSpace(this->currentLvl - 2));
+    // The hub unlocks at least one cell whatever it is asked: a row that adds none asks nothing.
+    if (const int added = RowSpace(this->currentLvl - 2); added > 0) EquipmentManager::instance().UnlockSlots(Section(), added);
     this->RefreshDisplay();
 }
 
