@@ -41,8 +41,8 @@ engine::SpriteRenderer* SpriteAt(const std::string& name, engine::Transform* par
                                  Vector3 position, int order) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->transform()->setLocalPosition(position);
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    if (!sprite.empty()) renderer->sprite = engine::Sprites::Get(sprite);
+    auto* renderer = object->AddComponent<DeferredSpriteRenderer>();
+    renderer->spriteName = sprite;
     renderer->setSortingOrder(order);
     return renderer;
 }

@@ -7,6 +7,11 @@
 
 namespace game {
 
+void DeferredSpriteRenderer::DrawWorld(engine::Painter& painter, const engine::Camera& camera) {
+    if (!sprite && !spriteName.empty()) sprite = engine::Sprites::Get(spriteName);
+    if (sprite && sprite->texture) SpriteRenderer::DrawWorld(painter, camera);
+}
+
 void ConstructionScaffold::LateUpdate() {
     const Shelter* shelter = room.get();
     engine::GameObject* art = scaffold.get();

@@ -12,6 +12,7 @@
 #include "game/scenes/main/RoomTemplates.h"
 #include "game/scenes/main/ShelterLayout.h"
 #include "game/scenes/main/ShelterOverlays.h"
+#include "game/scenes/main/ShelterSceneArt.h"
 #include "game/shelter/ElevatorController.h"
 #include "game/shelter/SheltersTowerController.h"
 #include "game/shelter/TerrainObstacle.h"
@@ -27,12 +28,13 @@ using engine::Vector3;
 constexpr int kEarthTiles = 24;
 constexpr float kEarthTileHeight = 14;
 
+// Drawn once seen: the pictures are rasterised when first drawn.
 engine::SpriteRenderer* Sprite(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                Vector3 position, int order) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->transform()->setLocalPosition(position);
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::Sprites::Get(sprite);
+    auto* renderer = object->AddComponent<DeferredSpriteRenderer>();
+    renderer->spriteName = sprite;
     renderer->setSortingOrder(order);
     return renderer;
 }
@@ -68,7 +70,9 @@ engine::GameObject* BuildDigSite(engine::Transform* parent) {
 
 engine::GameObject* BuildObstacle(engine::Transform* parent, const std::string& name) {
     engine::GameObject* object = engine::GameObject::Create("Obstacle_" + name, parent);
+    // Loaded at once: the creator's overlay shows the obstacle's picture.
     engine::SpriteRenderer* art = Sprite("Art", object->transform(), "shelter/obstacles/" + name, {InteriorX, 0, 0}, order::Obstacle);
+    art->sprite = engine::Sprites::Get("shelter/obstacles/" + name);
     object->AddComponent<TerrainObstacle>()->spriteRenderer = art;
     return object;
 }
