@@ -5,6 +5,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/main/ShelterUiParts.h"
 #include "game/shelter/ItemIconPanel_UI.h"
 #include "game/shelter/ShelterSelect_UI.h"
 #include "game/shelter/ShelterUpgrade_UI.h"
@@ -36,6 +37,8 @@ engine::GameObject* ButtonSet(engine::Transform* body, ShelterSelect_UI* popup, 
                                           ButtonStyle::Action, nullptr);
     engine::Button* upgrade = RaisedButton("Upgrade", set, {0.5f, 0}, {300, kPopupButtonHeight}, {upgradeX, 80}, "UPGRADE",
                                            ButtonStyle::Premium, [popup] { popup->OnUpgradeClick(); }, "shelter/ui/upgrade_arrow");
+    shelter::FitCaption(action);
+    shelter::FitCaption(upgrade);
     if (extended) {
         RaisedButton("Destroy", set, {0.5f, 0}, {150, kPopupButtonHeight}, {295, 80}, "", ButtonStyle::Danger,
                      [popup] { popup->OnDestroyClick(); }, "shelter/ui/trash");
@@ -68,6 +71,7 @@ void BuildActionPopup() {
     Picture(ribbon, "ui/ribbon", true);
     popup->shelterInfoHolderName = ShadowLabel(Fill("Name", ribbon, 60, 22, 60, 8), "", type::Heading,
                                                TextAnchor::MiddleCenter, engine::Color::white(), true);
+    shelter::FitToWidth(popup->shelterInfoHolderName);
     engine::RectTransform* star = Rect("Level", pulse, {0, 1}, {110, 110}, {56, -24});
     Picture(star, "shelter/ui/level_star");
     popup->shelterInfoHolderLvl = ShadowLabel(Fill("Value", star, 0, 0, 0, 6), "1", type::Body, TextAnchor::MiddleCenter,

@@ -11,6 +11,7 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/frame/data/ShelterKinds.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/main/ShelterUiParts.h"
 #include "game/shelter/ShelterShopElement_UI.h"
 #include "game/shelter/SheltersManager.h"
 #include "game/shelter/SheltersShopController.h"
@@ -38,6 +39,7 @@ engine::GameObject* BuildCard(engine::Transform* parent) {
 
     element->nameHolder = ShadowLabel(Rect("Name", card, {0, 1}, {560, 64}, {560, -52}), "", type::Heading,
                                       TextAnchor::MiddleLeft, colors::Cream, true);
+    shelter::FitToWidth(element->nameHolder);
     element->descriptionHolder = Label(Rect("Description", card, {0, 1}, {560, 96}, {560, -126}), "", type::Small,
                                        TextAnchor::UpperLeft, colors::Parchment);
     engine::RectTransform* time = Rect("BuildTime", card, {0, 0}, {190, 64}, {380, 62});

@@ -10,6 +10,7 @@
 #include "game/scenes/UiParts.h"
 #include "game/scenes/main/ShelterLayout.h"
 #include "game/scenes/main/ShelterSceneArt.h"
+#include "game/scenes/main/ShelterUiParts.h"
 #include "game/shelter/CollectItem_UI.h"
 #include "game/shelter/ShelterCreator_UI.h"
 #include "game/shelter/ShelterObject_UI.h"
@@ -52,6 +53,7 @@ engine::GameObject* ProgressGroup(engine::Transform* root, ShelterObject_UI* ove
     Picture(plate, "ui/panel", true, engine::Color{1, 1, 1, 0.94f})->raycastTarget = false;
     engine::Text* title = ShadowLabel(Rect("Title", plate, {0.5f, 1}, {560, 60}, {0, -40}), "", type::Heading,
                                       TextAnchor::MiddleCenter, colors::Cream, true);
+    shelter::FitToWidth(title);
     engine::Text* caption = ShadowLabel(Rect("Caption", plate, {0.5f, 1}, {560, 40}, {0, -86}),
                                         upgrade ? "UPGRADING" : "UNDER CONSTRUCTION", type::Small, TextAnchor::MiddleCenter,
                                         colors::Amber, true);
@@ -87,9 +89,7 @@ engine::GameObject* IdleGroup(engine::Transform* root, ShelterObject_UI* overlay
     engine::RectTransform* plate = Rect("NamePlate", group, {0.5f, 1}, {360, 64}, {kBoxX - 220, -66});
     Picture(plate, "ui/pill", true, engine::Color{1, 1, 1, 0.92f})->raycastTarget = false;
     engine::Text* name = ShadowLabel(Fill("Name", plate, 24, 4, 70, 0), "", type::Small, TextAnchor::MiddleLeft, colors::Cream, true);
-    name->resizeTextForBestFit = true;
-    name->resizeTextMinSize = 18;
-    name->resizeTextMaxSize = type::Small;
+    shelter::FitToWidth(name);
     engine::RectTransform* star = Rect("Level", plate, {1, 0.5f}, {76, 76}, {-30, 0});
     Picture(star, "shelter/ui/level_star")->raycastTarget = false;
     engine::Text* level = ShadowLabel(Fill("Value", star, 0, 0, 0, 4), "1", type::Small, TextAnchor::MiddleCenter,
@@ -103,10 +103,11 @@ engine::GameObject* IdleGroup(engine::Transform* root, ShelterObject_UI* overlay
 
 engine::GameObject* CollectGroup(engine::Transform* root, ShelterObject_UI* overlay) {
     engine::RectTransform* group = Group("WhenCollect", root);
-    engine::RectTransform* strip = Rect("Strip", group, {0.5f, 1}, {620, 190}, {kBoxX, -120});
+    // Along the top of the room, right of its name plate.
+    engine::RectTransform* strip = Rect("Strip", group, {0.5f, 1}, {560, 190}, {kBoxX + 130, -112});
     auto* layout = strip->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 16;
-    layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->spacing = 12;
+    layout->childAlignment = TextAnchor::MiddleRight;
     layout->childControlWidth = false;
     layout->childControlHeight = false;
     layout->childForceExpandWidth = false;
@@ -114,8 +115,8 @@ engine::GameObject* CollectGroup(engine::Transform* root, ShelterObject_UI* over
     overlay->collectItemsHolder = strip;
     overlay->collectEventTrigger = strip->gameObject()->AddComponent<engine::EventTrigger>();
     engine::RectTransform* more = Rect("More", strip, {0.5f, 0.5f}, {84, 84});
-    Picture(more, "ui/badge");
-    ShadowLabel(Fill("Plus", more), "+", type::Heading, TextAnchor::MiddleCenter, engine::Color::white(), true);
+    Picture(more, "shelter/ui/more_badge");
+    ShadowLabel(Fill("Plus", more, 0, 6, 0, 0), "+", type::Heading, TextAnchor::MiddleCenter, engine::Color::white(), true);
     more->gameObject()->SetActive(false);
     overlay->othersCollectItemsInfo = more->gameObject();
     return group->gameObject();
@@ -136,24 +137,25 @@ engine::GameObject* BuildRoomOverlay(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildCollectBubble(engine::Transform* parent) {
-    engine::RectTransform* root = Rect("CollectItem", parent, {0.5f, 0.5f}, {160, 180});
+    engine::RectTransform* root = Rect("CollectItem", parent, {0.5f, 0.5f}, {150, 186});
     auto* bubble = root->gameObject()->AddComponent<CollectItem_UI>();
-    engine::RectTransform* normal = Rect("Normal", root, {0.5f, 1}, {150, 150}, {0, -75});
-    Picture(normal, "ui/badge");
-    engine::RectTransform* disassemble = Rect("Disassemble", root, {0.5f, 1}, {150, 150}, {0, -75});
-    Picture(disassemble, "ui/badge", false, engine::Color::FromRgba8(170, 200, 255));
+    engine::RectTransform* normal = Rect("Normal", root, {0.5f, 1}, {150, 168}, {0, -84});
+    Picture(normal, "shelter/ui/bubble");
+    engine::RectTransform* disassemble = Rect("Disassemble", root, {0.5f, 1}, {150, 168}, {0, -84});
+    Picture(disassemble, "shelter/ui/bubble", false, engine::Color::FromRgba8(170, 200, 255));
     disassemble->gameObject()->SetActive(false);
     bubble->normalBackground = normal->gameObject();
     bubble->disassembleBackground = disassemble->gameObject();
-    engine::RectTransform* iconRect = Rect("Icon", root, {0.5f, 1}, {96, 96}, {0, -75});
+    engine::RectTransform* iconRect = Rect("Icon", root, {0.5f, 1}, {92, 92}, {0, -72});
     bubble->icon = Picture(iconRect, "");
     bubble->icon->preserveAspect = true;
     bubble->iconRectTransform = iconRect;
-    bubble->textNoIcon = ShadowLabel(Rect("Name", root, {0.5f, 1}, {140, 90}, {0, -75}), "", type::Small,
-                                     TextAnchor::MiddleCenter, colors::Cream, true);
+    bubble->textNoIcon = Label(Rect("Name", root, {0.5f, 1}, {120, 90}, {0, -72}), "", type::Small - 6,
+                               TextAnchor::MiddleCenter, colors::Ink);
+    bubble->textNoIcon->fontStyle = engine::FontStyle::Bold;
     bubble->repairIcon = Picture(Rect("Repair", root, {1, 1}, {56, 56}, {-24, -24}), "ui/badge_repair");
     bubble->gymIcon = Picture(Rect("Gym", root, {1, 1}, {56, 56}, {-24, -24}), "shelter/ui/level_star");
-    engine::RectTransform* bar = Rect("Bar", root, {0.5f, 0}, {150, 34}, {0, 18});
+    engine::RectTransform* bar = Rect("Bar", root, {0.5f, 0}, {146, 34}, {0, 17});
     bubble->backgroundImage = Picture(bar, "ui/bar_background", true);
     engine::Image* fill = Picture(Fill("Fill", bar, 3, 3, 3, 3), "ui/bar_fill", false, colors::Healthy);
     fill->type = engine::Image::Type::Filled;
@@ -183,9 +185,8 @@ engine::GameObject* BuildCreatorOverlay(engine::Transform* parent) {
     auto* plusButton = plus->gameObject()->AddComponent<engine::Button>();
     plusButton->targetGraphic = plus->gameObject()->GetComponent<engine::Image>();
     plusButton->onClick.AddListener([creator] { creator->OnBuyClick(); });
-    engine::Button* label = RaisedButton("BuildButton", build, {0.5f, 0.5f}, {470, 110}, {kBoxX, -110}, "BUILD ROOM",
-                                         ButtonStyle::Action, [creator] { creator->OnBuyClick(); }, "shelter/ui/hammer");
-    (void)label;
+    shelter::FitCaption(RaisedButton("BuildButton", build, {0.5f, 0.5f}, {470, 110}, {kBoxX, -110}, "BUILD ROOM",
+                                     ButtonStyle::Action, [creator] { creator->OnBuyClick(); }, "shelter/ui/hammer"));
     creator->buidlPanel = build->gameObject();
 
     engine::RectTransform* remove = Group("RemoveObstaclePanel", root);

@@ -4,6 +4,7 @@
 
 #include "game/shelter/Shelter.h"
 #include "game/shelter/ShelterObject_UI.h"
+#include "game/shelter/SheltersManager.h"
 
 namespace game {
 
@@ -18,6 +19,13 @@ void ConstructionScaffold::LateUpdate() {
     if (!shelter || !art) return;
     const bool working = !shelter->isBuild || !shelter->isUpgrade;
     if (art->activeSelf() != working) art->SetActive(working);
+}
+
+void ElevatorCabinLook::LateUpdate() {
+    engine::SpriteRenderer* art = cabin.get();
+    if (!art) return;
+    const bool anyRoom = !SheltersManager::instance().shelters.empty();
+    if (art->enabled() != anyRoom) art->setEnabled(anyRoom);
 }
 
 void RoomNamePlate::LateUpdate() {

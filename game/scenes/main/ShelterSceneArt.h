@@ -33,6 +33,14 @@ public:
     void LateUpdate() override;
 };
 
+// The elevator cabin is shown while there is a room for it to stand in.
+class ElevatorCabinLook : public engine::Component {
+public:
+    engine::Ref<engine::SpriteRenderer> cabin;
+
+    void LateUpdate() override;
+};
+
 // The plate of a room's idle face: its name and level.
 class RoomNamePlate : public engine::Component {
 public:

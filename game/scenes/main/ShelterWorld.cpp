@@ -132,6 +132,7 @@ void BuildShelterWorld() {
     elevator->elevatorRepresentation = cabin->transform();
     elevator->elevatorStartPosition = start->transform();
     elevator->elevatorMoveHeight = ElevatorMoveHeight;
+    elevatorObject->AddComponent<ElevatorCabinLook>()->cabin = cabin;
 }
 
 }  // namespace game

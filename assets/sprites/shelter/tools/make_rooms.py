@@ -69,7 +69,7 @@ def lamp(s, x, color="#ffe2a0", width=90):
     s.ellipse(x, 72, width / 2 - 6, 6, color)
     s.poly([(x - width / 2 + 8, 74), (x + width / 2 - 8, 74), (x + width * 1.4, FLOOR), (x - width * 1.4, FLOOR)],
            s.linear([(0, color, 0.3), (1, color, 0)]))
-    s.ellipse(x, 170, 230, 170, s.radial([(0, color, 0.32), (1, color, 0)]))
+    s.ellipse(x, 160, 240, 180, s.radial([(0, color, 0.45), (1, color, 0)]))
 
 
 def vignette(s):
@@ -550,7 +550,7 @@ def interior(name):
     draw, wall, wall2, floor, pattern, light = ROOMS[name][:6]
     s = Svg(W, H)
     shell(s, wall, wall2, floor, pattern, sum(map(ord, name)))
-    for x in (230, 620):
+    for x in (470, 720):
         lamp(s, x, light)
     draw(s)
     vignette(s)

@@ -127,7 +127,7 @@ def surface():
     rnd = random.Random(3)
     w, h = 1140, 1260
     s = Svg(w, h)
-    s.rect(0, 0, w, h, s.linear([(0, "#1e2a3a"), (0.45, "#4c5e72"), (0.78, "#8e9ca6"), (1, "#b0a48e")]))
+    s.rect(0, 0, w, h, s.linear([(0, "#1c2838"), (0.45, "#3e5268"), (0.7, "#6e8294"), (0.86, "#98a4aa"), (1, "#ab9c84")]))
     s.circle(860, 420, 60, "#e8e4d4", op=0.6)
     s.circle(860, 420, 130, s.radial([(0, "#f4f0e0", 0.4), (1, "#f4f0e0", 0)]))
     for _ in range(7):

@@ -73,7 +73,26 @@ def level_star():
     return s
 
 
+def bubble():
+    """The collect bubble over a room: a round badge with a tail pointing down at the room."""
+    s = Svg(64, 72)
+    s.poly([(24, 52), (40, 52), (32, 68)], "#f4ecd8", INK, 3)
+    s.circle(32, 30, 27, s.linear([(0, "#fffaf0"), (1, "#e2d4b8")]), INK, 4)
+    s.poly([(26, 54), (38, 54), (32, 62)], "#e2d4b8")
+    s.ellipse(24, 18, 12, 6, "#ffffff", op=0.6)
+    return s
+
+
+def more_badge():
+    s = Svg(64, 64)
+    s.circle(32, 32, 27, "#4a5058", INK, 4)
+    s.circle(32, 32, 21, "#5e6670")
+    return s
+
+
 def main(root):
     for name, draw in [("plus", plus), ("ad_play", ad_play), ("upgrade_arrow", upgrade_arrow), ("trash", trash),
-                       ("hammer", hammer), ("pickaxe", pickaxe), ("clock", clock), ("level_star", level_star)]:
-        save(draw(), os.path.join(root, "shelter", "ui", name), {"width": 128, "height": 128})
+                       ("hammer", hammer), ("pickaxe", pickaxe), ("clock", clock), ("level_star", level_star), ("bubble", bubble),
+                       ("more_badge", more_badge)]:
+        svg = draw()
+        save(svg, os.path.join(root, "shelter", "ui", name), {"width": svg.width * 2, "height": svg.height * 2})
