@@ -85,6 +85,8 @@ void ShelterShopElement_UI::MaxNumberReached(bool value) {
 void ShelterShopElement_UI::OnBuyClick() {
     if (!shelterData) return;
     SheltersManager& manager = SheltersManager::instance();
+    // Bought from the open shop only: a second tap after the purchase closed it buys nothing.
+    if (const SheltersShopController* shop = manager.sheltersShopController.get(); !shop || !shop->IsOpen()) return;
     if (!ShelterPrices::CanPayOrOpenShop(ShelterPrices::Currency::Money, shelterData->price)) return;
     if (manager.GetShelterCount(shelterData->Id) >= shelterData->totalCount) return;
     // The build position must be free and within the room limit, however the shop was opened.

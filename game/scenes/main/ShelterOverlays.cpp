@@ -196,8 +196,8 @@ engine::GameObject* BuildCreatorOverlay(engine::Transform* parent) {
     engine::RectTransform* plate = Rect("Plate", remove, {0.5f, 0.5f}, {620, 230}, {kBoxX, -20});
     Picture(plate, "ui/panel", true, engine::Color{1, 1, 1, 0.94f});
     Picture(Rect("Pickaxe", plate, {0, 1}, {76, 76}, {60, -52}), "shelter/ui/pickaxe");
-    ShadowLabel(Rect("Title", plate, {0.5f, 1}, {440, 60}, {30, -52}), "CLEAR THE WAY", type::Heading, TextAnchor::MiddleLeft,
-                colors::Cream, true);
+    shelter::FitToWidth(ShadowLabel(Rect("Title", plate, {0.5f, 1}, {440, 60}, {30, -52}), "CLEAR THE WAY", type::Heading,
+                                    TextAnchor::MiddleLeft, colors::Cream, true));
     engine::Button* money = RaisedButton("PayMoney", plate, {0.5f, 0}, {250, 104}, {-140, 64}, "0", ButtonStyle::Action,
                                          [creator] { creator->DestroyObstacleNormal(); }, "ui/coin");
     engine::Button* gems = RaisedButton("PayGems", plate, {0.5f, 0}, {250, 104}, {140, 64}, "0", ButtonStyle::Premium,

@@ -194,13 +194,22 @@ TEST_F(ShelterPanelsTest, TheShopSortsByWhatCanBeBoughtNowAndHidesRoomsAtTheirMo
     // A purchase at the most rooms builds nothing.
     Shop().ElementFor("storage_room")->OnBuyClick();
     EXPECT_EQ(Shelters().shelters.size(), 3u);
+    // One purchase closes the shop: a second tap in the same moment buys nothing more.
+    ASSERT_TRUE(Shelters().RemoveTerrainObstacleOnCreatorPos());  // the rock of depth 4 blocks the way
+    PlayerCurrency::SetMoney(1000);
+    Shop().ElementFor("power_generator")->OnBuyClick();
+    Shop().ElementFor("power_generator")->OnBuyClick();
+    EXPECT_EQ(Shelters().shelters.size(), 4u);
+    EXPECT_EQ(PlayerCurrency::Money(), 950);
+    PlayerCurrency::SetMoney(200);
+    Shop().OpenPanel();
     // Short of money: the shop's currency tab, nothing built.
     int currencyTab = 0;
     const auto listener = Purchaser::OpenCurrencyAction.Add([&] { ++currencyTab; });
     Shop().ElementFor("kitchen")->OnBuyClick();
     Purchaser::OpenCurrencyAction.Remove(listener);
     EXPECT_EQ(currencyTab, 1);
-    EXPECT_EQ(Shelters().shelters.size(), 3u);
+    EXPECT_EQ(Shelters().shelters.size(), 4u);
     // With every room at its most, only "coming soon" is left.
     for (auto& entry : Shelters().sheltersCounts) entry.second = 99;
     Shop().RefreshAllItems();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/frame/data/GameSettings.h"
 #include "game/shelter/ShelterCreator_UI.h"
@@ -204,6 +205,33 @@ TEST_F(ShelterTowerTest, WalkingTargetsComeFromBuiltIdleRoomsAndNeverTheirEndNod
         EXPECT_GE(at, 1);
         EXPECT_LE(at, 3);
     }
+}
+
+// Graphs too small for the drawing range, or empty, never give a node out of the list.
+TEST(WalkingPathsRegistryTest, SmallAndEmptyGraphsGiveANodeOfTheirOwnOrNone) {
+    engine::Runtime::Reset();
+    SheltersWalkingPathsController paths;
+    EXPECT_EQ(paths.GetRandomNode(), nullptr);
+    auto room = [&](int nodes) {
+        engine::GameObject* object = engine::GameObject::Create("room");
+        auto* shelter = object->AddComponent<Shelter>();
+        shelter->isBuild = true;
+        auto* graph = engine::GameObject::Create("graph", object->transform())->AddComponent<NodeSystem>();
+        for (int i = 0; i < nodes; ++i) engine::GameObject::Create("n", graph->transform())->AddComponent<Node>();
+        graph->Refresh();
+        graph->myShelter = shelter;
+        paths.AddNewNodeSystem(graph);
+        return graph;
+    };
+    NodeSystem* empty = room(0);
+    EXPECT_EQ(paths.GetRandomNode(), nullptr);
+    paths.RemoveNodeSystem(empty);
+    NodeSystem* two = room(2);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(paths.GetRandomNode(), two->GetAllSystemNodes()[1].get());
+    paths.RemoveNodeSystem(two);
+    NodeSystem* one = room(1);
+    EXPECT_EQ(paths.GetRandomNode(), one->GetAllSystemNodes()[0].get());
+    engine::Runtime::Reset();
 }
 
 }  // namespace

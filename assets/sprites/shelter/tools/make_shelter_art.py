@@ -308,22 +308,28 @@ def obstacle(name, seed, kind):
     w, h = 852, 420
     s = Svg(w, h)
     if kind in ("rock", "boulder"):
-        count = 7 if kind == "rock" else 3
-        for i in range(count):
-            x = 90 + (w - 180) * (i + 0.5) / count + rnd.uniform(-30, 30)
-            r = (120 if kind == "rock" else 210) * rnd.uniform(0.8, 1.05)
-            y = h - 40 - r * 0.55
-            import math
-            pts = [(x + math.cos(a / 9 * 2 * math.pi) * r * rnd.uniform(0.8, 1.05),
-                    y + math.sin(a / 9 * 2 * math.pi) * r * 0.62 * rnd.uniform(0.8, 1.05)) for a in range(9)]
-            base = "#7c746a" if kind == "rock" else "#6a625a"
-            s.poly(pts, base, INK, 4)
-            s.poly([(px, py) for px, py in pts[5:8]] + [(x, y)], "#9a9288", op=0.8)
-            s.ellipse(x - r * 0.3, y - r * 0.3, r * 0.25, r * 0.1, "#ffffff", op=0.2)
-            for _ in range(3):
-                cx, cy = x + rnd.uniform(-r * 0.5, r * 0.5), y + rnd.uniform(-r * 0.2, r * 0.3)
-                s.polyline([(cx, cy), (cx + rnd.uniform(-24, 24), cy + rnd.uniform(8, 20)),
-                            (cx + rnd.uniform(-30, 30), cy + rnd.uniform(20, 40))], "#3a342e", 3)
+        # Rocks heaped from the floor to the ceiling of the position, the largest at the bottom.
+        import math
+        size = 95 if kind == "rock" else 150
+        base = "#7c746a" if kind == "rock" else "#686058"
+        y = h - 20
+        row = 0
+        while y > 10:
+            r = max(size * (1 - row * 0.12), size * 0.5)
+            x = 30 + (row % 2) * r * 0.6
+            while x < w + r * 0.3:
+                rr = r * rnd.uniform(0.8, 1.05)
+                pts = [(x + math.cos(a / 9 * 2 * math.pi) * rr * rnd.uniform(0.85, 1.05),
+                        y - rr * 0.55 + math.sin(a / 9 * 2 * math.pi) * rr * 0.6 * rnd.uniform(0.85, 1.05)) for a in range(9)]
+                s.poly(pts, rnd.choice([base, "#8a8278", "#726a60"]), INK, 4)
+                s.poly([(px, py) for px, py in pts[5:8]] + [(x, y - rr * 0.55)], "#a49c92", op=0.7)
+                s.ellipse(x - rr * 0.3, y - rr * 0.8, rr * 0.25, rr * 0.08, "#ffffff", op=0.2)
+                cx, cy = x + rnd.uniform(-rr * 0.4, rr * 0.4), y - rr * 0.5
+                s.polyline([(cx, cy), (cx + rnd.uniform(-20, 20), cy + rnd.uniform(8, 18)),
+                            (cx + rnd.uniform(-26, 26), cy + rnd.uniform(18, 34))], "#3a342e", 3)
+                x += rr * 1.25
+            y -= r * 0.75
+            row += 1
     elif kind == "concrete":
         s.poly([(40, 120), (820, 70), (830, 360), (30, 390)], "#8a8a86", INK, 5)
         s.poly([(40, 120), (820, 70), (824, 130), (36, 180)], "#a6a6a0")
