@@ -60,7 +60,12 @@ void GameManager::RegisterDeathPanel(DeathPanel_UI* panel) { deathPanel_UI = pan
 void GameManager::RegisterOnMainSceneRun(std::function<void()> action) { onMainSceneRun.push_back(std::move(action)); }
 
 void GameManager::OnMainSceneRun() {
-    if (engine::Camera* main = engine::Camera::main()) gameCamera = main;
+    // The main scene is built after this call, so the camera found here is the shelter camera only
+    // when it carries the shelter's controller; the controller registers itself when it is built.
+    if (engine::Camera* main = engine::Camera::main(); main && main->GetComponent<GameCameraController>()) {
+        gameCamera = main;
+        gameCameraController = main->GetComponent<GameCameraController>();
+    }
     // A copy: an action may register further actions, which wait for a later start.
     const auto actions = onMainSceneRun;
     for (const auto& action : actions)
@@ -235,17 +240,34 @@ void GameManager::TryUnloadLoadindScene() {
     if (engine::SceneManager::GetSceneByName("Loading")) engine::SceneManager::UnloadSceneAsync("Loading");
 }
 
+void GameManager::RegisterGameCamera(GameCameraController* controller) {
+    gameCameraController = controller;
+    gameCamera = controller ? controller->GetComponent<engine::Camera>() : nullptr;
+}
+
 engine::Camera* GameManager::GetGameCamera() {
-    if (!gameCamera) gameCamera = engine::Camera::main();
+    if (!gameCamera) {
+        gameCamera = engine::Camera::main();
+        gameCameraController = gameCamera ? gameCamera->GetComponent<GameCameraController>() : nullptr;
+    }
     return gameCamera.get();
 }
 
+void GameManager::SetGameCameraEdges(float top, float bottom) {
+    if (gameCameraController) gameCameraController->SetGameCameraEdges(top, bottom);
+}
+
+void GameManager::SetCameraPosY(float y) {
+    if (gameCameraController) gameCameraController->SetPositionY(y);
+}
+
+// Found again when needed: a hidden camera is no longer the main camera, so it is kept, not looked up.
 void GameManager::ActivGameCamera() {
-    if (gameCamera) gameCamera->gameObject()->SetActive(true);
+    if (engine::Camera* camera = GetGameCamera()) camera->gameObject()->SetActive(true);
 }
 
 void GameManager::DeactivGameCamera() {
-    if (gameCamera) gameCamera->gameObject()->SetActive(false);
+    if (engine::Camera* camera = GetGameCamera()) camera->gameObject()->SetActive(false);
 }
 
 void GameManager::DebugAddXP() { PlayerManager::instance().AddXP(1000); }

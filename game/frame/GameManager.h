@@ -5,8 +5,8 @@
 // game is loaded and the first expedition is finished). It also runs the daily-reward clock and the
 // actions registered for the moment the main scene starts.
 //
-// Still to come with later issues: the camera controller and its edge and position operations, and
-// the lose-resources, settings and location-death panels it holds for others.
+// Still to come with later issues: the lose-resources, settings and location-death panels it holds
+// for others.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Ref.h"
 #include "game/expeditions/SkillsModel.h"
+#include "game/frame/GameCameraController.h"
 #include "game/frame/Singleton.h"
 #include "game/items/ItemCountTable.h"
 #include "game/quests/DailyCalendar_UI.h"
@@ -33,6 +34,7 @@ public:
     std::unique_ptr<SkillsModel> skillsModel;
     std::vector<std::function<void()>> onMainSceneRun;
     engine::Ref<engine::Camera> gameCamera;
+    engine::Ref<GameCameraController> gameCameraController;
     engine::Ref<engine::Camera> expeditionsCamera;
     engine::Ref<DailyCalendar_UI> dailyCalendar_UI;
     engine::Ref<DeathPanel_UI> deathPanel_UI;
@@ -60,7 +62,13 @@ public:
     // Opens the settings panel, which comes with the settings issue.
     void OpenSettingsPanel() {}
 
+    // The shelter camera registers itself with its controller when the main scene builds it.
+    void RegisterGameCamera(GameCameraController* controller);
+    // The shelter camera; when none is live, the current main camera and its controller.
     engine::Camera* GetGameCamera();
+    void SetGameCameraEdges(float top, float bottom);
+    void SetCameraPosY(float y);
+    bool IsCameraScroll() const { return gameCameraController && gameCameraController->isScroll; }
     void ActivGameCamera();
     void DeactivGameCamera();
     void SetExpeditionCamera(engine::Camera* camera) { expeditionsCamera = camera; }

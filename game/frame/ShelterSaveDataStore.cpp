@@ -24,7 +24,13 @@ std::string ShelterSaveDataStore::GenerateNextId(const ShelterData& shelterData)
         if (head == shelterData.shelterName) ++count;
     }
     const engine::DateTime now = engine::DateTime::UtcNow();
-    return fmt::format("{0}#{1}{2}{3}", shelterData.shelterName, count, now.Day(), now.Second());
+    // After a removal the count can repeat within the same second; the count is raised until the
+    // identifier is free, since two rows with one identifier would share their level and jobs.
+    std::string id;
+    do {
+        id = fmt::format("{0}#{1}{2}{3}", shelterData.shelterName, count++, now.Day(), now.Second());
+    } while (First(id));
+    return id;
 }
 
 const ShelterSaveModel* ShelterSaveDataStore::First(const std::string& id) const {

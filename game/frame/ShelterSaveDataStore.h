@@ -25,7 +25,8 @@ struct ShelterSaveDataStore {
     // Appends a row for a room just bought: building from now (universal time), no upgrade yet,
     // level 0. Returns its new identifier.
     std::string SaveShelter(const ShelterData& shelterData);
-    // "<shelterName>#<rooms of that name><day of month><second>", both of the current universal time.
+    // "<shelterName>#<rooms of that name><day of month><second>", both of the current universal time;
+    // the count is raised while the identifier is taken, so the result names no existing row.
     std::string GenerateNextId(const ShelterData& shelterData) const;
 
     // The first row with that identifier; the earliest representable time when there is none.

@@ -62,15 +62,20 @@ void TimerCounterManager::AddToUpdate(const std::string& id) {
     Timer* timer = Find(id);
     if (!timer) return;
     timer->RefreshProgress();
-    if (std::find(updatedTimers_.begin(), updatedTimers_.end(), timer) == updatedTimers_.end())
+    if (std::find(updatedTimers_.begin(), updatedTimers_.end(), timer) == updatedTimers_.end()) {
         updatedTimers_.push_back(timer);
+        ++listChanges_;
+    }
 }
 
 void TimerCounterManager::RemoveFromUpdate(const std::string& id) {
     Timer* timer = Find(id);
     if (!timer) return;
     const auto it = std::find(updatedTimers_.begin(), updatedTimers_.end(), timer);
-    if (it != updatedTimers_.end()) updatedTimers_.erase(it);
+    if (it != updatedTimers_.end()) {
+        updatedTimers_.erase(it);
+        ++listChanges_;
+    }
 }
 
 void TimerCounterManager::AddListenerToTimer(const TimerListenerPtr& listener, const std::string& id) {
@@ -124,16 +129,23 @@ void TimerCounterManager::Update() {
     // Listeners take timers off the list (and add others) while being told; a timer taken off is
     // not told again this frame, one added waits for the next.
     const std::vector<Timer*> listed = updatedTimers_;
+    const uint64_t changesBefore = listChanges_;
+    // One reading of the clock for the frame: every timer is judged against the same moment.
+    const engine::DateTime now = engine::DateTime::Now();
     for (Timer* timer : listed) {
-        if (std::find(updatedTimers_.begin(), updatedTimers_.end(), timer) == updatedTimers_.end()) continue;
+        // Only a listener can have changed the list; until one did, every timer is still listed.
+        if (listChanges_ != changesBefore &&
+            std::find(updatedTimers_.begin(), updatedTimers_.end(), timer) == updatedTimers_.end())
+            continue;
         timer->Advance(delta);
+        if (timer->timerListeners.empty()) continue;
         const std::string id = timer->timerCounter_id;
         const float seconds = std::fabs(timer->timerValue - timer->actualProgress);
         const float fraction = 1.0f - timer->actualPercentProgress;
         const std::vector<TimerListenerPtr> listeners = timer->timerListeners;
         for (const auto& listener : listeners)
             if (listener && listener->oneTickTimeAction) listener->oneTickTimeAction(seconds, fraction, id);
-        if (timer->IsPass()) {
+        if (now > timer->targetTimer) {
             for (const auto& listener : listeners)
                 if (listener && listener->onPassTimeAction) listener->onPassTimeAction(id);
         }

@@ -3,6 +3,7 @@
 // wall-clock start and end and keeps the timer's identifier in its own saved data; since timers are
 // saved with the player data, a job goes on while the application is closed. Only timers on the
 // per-frame list are ticked. Timers are never deleted.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -59,5 +60,6 @@ private:
     std::vector<std::unique_ptr<Timer>> order_;
     std::unordered_map<std::string, Timer*> timers_;
     std::vector<Timer*> updatedTimers_;
+    uint64_t listChanges_ = 0;  // additions to and removals from the per-frame list
     engine::RoutineHandle readyRoutine_;
 };

@@ -1,12 +1,17 @@
 #pragma once
-// The static quest events that rooms, expeditions, fights and the found-items area raise; the
-// quests that listen come with the quests issue.
+// The static events through which rooms, expeditions, fights and the found-items area report what
+// the quests count.
+//
+// Built so far: the room and gathered-resource events. Still to come with the quests issue: the
+// crafted-item, location, enemy and claimed-reward events, and the quest kinds that listen.
 #include "engine/core/Event.h"
 
 struct ItemData;
+struct ShelterData;
 
-class QuestActions {
-public:
+struct QuestActions {
+    // A room of that definition finished building or reached that level.
+    static inline engine::Event<const ShelterData*, int> OnBuildUpgraded;
     // An item received in the found-items area, with its count.
     static inline engine::Event<const ItemData*, int> OnResourceGathered;
 };

@@ -3,7 +3,7 @@
 //
 // Built so far: the current group index and its settings-store key, loaded once per run and saved
 // after the save file. Still to come with the quests issue: the groups, their quests' progress keys
-// and the panels.
+// and the panels (the tasks panel is never open yet).
 #include "game/frame/Singleton.h"
 
 class QuestsController : public Singleton<QuestsController> {
@@ -19,4 +19,6 @@ public:
     void Save();
     // Opens the quests panel, which comes with the quests issue.
     void OpenPanelUI() {}
+    bool IsPanelOpen() const { return false; }
+    void ClosePanelUI() {}
 };

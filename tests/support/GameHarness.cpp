@@ -1,6 +1,7 @@
 #include "tests/support/GameHarness.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/cipher/Guid.h"
 #include "engine/core/Clock.h"
@@ -119,7 +120,10 @@ bool GameHarness::Tap(const std::string& path) {
     // The widget must be what the pointer meets first there.
     const auto hits = engine::EventSystem::RaycastAllAt(centre);
     if (hits.empty() || !hits.front().gameObject) return false;
-    if (!hits.front().gameObject->transform()->IsChildOf(target->transform())) return false;
+    if (!hits.front().gameObject->transform()->IsChildOf(target->transform())) {
+        std::cerr << "Tap " << path << ": covered by " << hits.front().gameObject->name() << '\n';
+        return false;
+    }
     engine::Input::FeedMousePosition(centre);
     engine::Input::FeedMouseButton(0, true);
     Step();

@@ -22,6 +22,12 @@ protected:
         data.rodoActepted = true;
         data.firstRun = false;
         data.saveProgress = 9;
+        // A survivor alive and well, as a run that ended in the shelter leaves one (all zeros is a
+        // dead survivor, whose death panel covers the shelter).
+        data.playerSaveData.hungerAmount = 0.8f;
+        data.playerSaveData.energyAmount = 0.9f;
+        data.playerSaveData.healthAmount = 1;
+        data.playerSaveData.preparednessAmount = 1;
         if (edit) edit(data);
         GameHarness::WriteSave(0, data);
         engine::SettingsStore::SetInt("SaveProgres", 9);

@@ -21,7 +21,9 @@ protected:
         Put(Backpack().GetSlots()[0].get(), "raw_meat", 2, 0.5f);
         Put(Hands().GetSlots()[0].get(), "raw_meat", 2, 0.5f);
         Put(Storage().GetStorageSlots()[1].get(), "canned_beans", 2, 0.5f);  // keeps without a condition
-        Hub().OpenEquipment(StorageType::Storage);  // the five seconds start again
+        Hub().OpenEquipment(StorageType::Storage);
+        // However long the shelter took to load, the five seconds are counted from here.
+        Hub().storedItemActionsTimer = 0;
     }
     static float StorageMeat() { return Storage().GetStorageSlots()[0]->itemCondition; }
 };

@@ -1,0 +1,12 @@
+#pragma once
+// The gunsmith's workshop: makes weapons.
+//
+// Built so far: building, upgrading, skipping and destroying the room, its upgrade information,
+// and keeping its saved jobs. Still to come with the crafting rooms' issue: the craft list, the
+// jobs with their timers and collect bubbles, and the crafting panel (ShelterAction opens it).
+#include "game/shelter/rooms/crafting/CraftingRoomShelter.h"
+
+class GunsmithWorkshopShelter : public CraftingRoomShelter<GunsmithWorkshopData> {
+protected:
+    std::string UpgradeCaption() const override { return "New weapons:"; }
+};

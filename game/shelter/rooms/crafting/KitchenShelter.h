@@ -1,0 +1,12 @@
+#pragma once
+// The kitchen: cooks food from what the survivor brings home.
+//
+// Built so far: building, upgrading, skipping and destroying the room, its upgrade information,
+// and keeping its saved jobs. Still to come with the crafting rooms' issue: the craft list, the
+// jobs with their timers and collect bubbles, and the crafting panel (ShelterAction opens it).
+#include "game/shelter/rooms/crafting/CraftingRoomShelter.h"
+
+class KitchenShelter : public CraftingRoomShelter<KitchenShelterData> {
+protected:
+    std::string UpgradeCaption() const override { return "New food:"; }
+};
