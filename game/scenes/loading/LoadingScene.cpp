@@ -36,6 +36,8 @@ void FillReferences(LoadGame& loadGame, const GameDataBundle& data) {
     loadGame.skillsSettings = data.skillsSettings;
 }
 
+constexpr int kSortingOrder = 95;
+
 void BuildLoadingScene(engine::Scene&) {
     using engine::Color;
     engine::GameObject* cameraObject = engine::GameObject::Create("LoadingCamera");
@@ -43,7 +45,9 @@ void BuildLoadingScene(engine::Scene&) {
     camera->backgroundColor = Color::FromRgba8(20, 18, 16);
 
     engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-    ui::ScreenCanvas(canvas, 0);
+    // Over every screen of the main scene, which is built underneath it before the loading ends;
+    // below the consent panel and the damaged-save notice.
+    ui::ScreenCanvas(canvas, kSortingOrder);
     engine::RectTransform* background = ui::Rect("Background", canvas->transform(), {0.5f, 0.5f}, {0, 0});
     background->Stretch();
     ui::Panel(background, Color::FromRgba8(28, 25, 22));

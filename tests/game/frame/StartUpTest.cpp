@@ -8,6 +8,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/runtime/Scene.h"
@@ -74,6 +75,11 @@ TEST_F(StartUpTest, FirstStartWaitsForConsentThenLoadsTheComicAndStartsTheTutori
     // The first-expedition script unloads the loading scene, not the game manager.
     EXPECT_FALSE(game.Logged("UNLOAD LOADING"));
     EXPECT_TRUE(LoadingSceneLoaded());
+    // Until then it covers the main scene built underneath: a press meets the loading screen, not
+    // the survivor's bars or the shelter.
+    const auto hits = engine::EventSystem::RaycastAllAt({540, 200});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(GameHarness::Find("Canvas")->transform()));
     EXPECT_EQ(UserPreferences::instance().playerData.dailyRewardsProgress, 1);
 }
 
