@@ -77,7 +77,7 @@ TEST_F(StartUpTest, FirstStartWaitsForConsentThenLoadsTheComicAndStartsTheTutori
     EXPECT_TRUE(LoadingSceneLoaded());
     // Until then it covers the main scene built underneath: a press meets the loading screen, not
     // the survivor's bars or the shelter.
-    const auto hits = engine::EventSystem::RaycastAllAt({540, 200});
+    const auto hits = engine::EventSystem::RaycastAllAt({165, 150});
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(GameHarness::Find("Canvas")->transform()));
     EXPECT_EQ(UserPreferences::instance().playerData.dailyRewardsProgress, 1);
