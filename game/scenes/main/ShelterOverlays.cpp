@@ -219,7 +219,9 @@ void RegisterShelterOverlayTemplates() {
 
 void BuildShelterOverlays() {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("ShelterTowerUI");
-    ScreenCanvas(root, 10);
+    // The rooms' names, plates and bubbles belong to the world: every screen, the survivor's bars
+    // included, lies over them.
+    ScreenCanvas(root, 0);
     root->AddComponent<engine::GraphicRaycaster>();
     auto* layer = root->AddComponent<SheltersTower_UI>();
     layer->shelterCreatorUiPrefab = "ui/shelter_creator";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/runtime/Application.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/items/EquipmentManager.h"
@@ -128,6 +129,10 @@ TEST_F(StorageRoomsTest, TheFridgeTakesTheFoodOutOfStorageAndItsActionOpensItsSe
     EXPECT_EQ(storage.oneStuckValue, 15);
     EXPECT_TRUE(storage.GetFridgeSlots().front()->gameObject()->activeSelf());
     EXPECT_FALSE(storage.GetStorageSlots().front()->gameObject()->activeSelf());
+    // The screen, like the survivor's bars, is drawn over the rooms' names and plates.
+    const auto order = [](const char* root) { return GameHarness::Find(root)->GetComponent<engine::Canvas>()->sortingOrder; };
+    EXPECT_GT(order("EquipmentScreen"), order("ShelterTowerUI"));
+    EXPECT_GT(order("PlayerHUD"), order("ShelterTowerUI"));
 }
 
 }  // namespace
