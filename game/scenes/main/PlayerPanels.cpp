@@ -140,10 +140,8 @@ PlayerStatsDetails_UI* BuildPlayerStatsDetails() {
     engine::Text* armor = StatLine(stats, "Armor", "ui/icon_armor", "ARMOUR", 176);
     engine::Text* strength = StatLine(stats, "Strength", "items/fist", "STRENGTH", 300);
 
-    engine::Button* info = RaisedButton("PreparednessInfo", window, {0.5f, 0}, {700, 130}, {0, 150}, "Preparedness?",
-                                        ButtonStyle::Neutral, [details] { details->OnPreppardnesInfoClick(); },
-                                        "ui/icon_preparedness");
-    (void)info;
+    RaisedButton("PreparednessInfo", window, {0.5f, 0}, {700, 130}, {0, 150}, "Preparedness?",
+                 ButtonStyle::Neutral, [details] { details->OnPreppardnesInfoClick(); }, "ui/icon_preparedness");
 #if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
     RaisedButton("AddExpCheat", window, {1, 0}, {220, 96}, {-150, 300}, "+1000 XP", ButtonStyle::Premium,
                  [details] { details->AddExpCheat(); });
