@@ -143,7 +143,7 @@ PlayerStatsDetails_UI* BuildPlayerStatsDetails() {
     RaisedButton("PreparednessInfo", window, {0.5f, 0}, {700, 130}, {0, 150}, "Preparedness?",
                  ButtonStyle::Neutral, [details] { details->OnPreppardnesInfoClick(); }, "ui/icon_preparedness");
 #if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
-    RaisedButton("AddExpCheat", window, {1, 0}, {220, 96}, {-150, 300}, "+1000 XP", ButtonStyle::Premium,
+    RaisedButton("AddExpCheat", window, {1, 0}, {300, 96}, {-190, 300}, "+1000 XP", ButtonStyle::Premium,
                  [details] { details->AddExpCheat(); });
 #endif
 
