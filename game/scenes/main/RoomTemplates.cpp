@@ -57,7 +57,7 @@ void AddWalkingGraph(engine::Transform* room, Shelter* shelter) {
     Node* previous = nullptr;
     for (const float x : xs) {
         engine::GameObject* nodeObject = engine::GameObject::Create("Node", graphObject->transform());
-        nodeObject->transform()->setLocalPosition({x, FloorY + 0.2f, 0});
+        nodeObject->transform()->setLocalPosition({x, NodeY, 0});
         auto* node = nodeObject->AddComponent<Node>();
         node->nodeSystem = graph;
         if (!previous) node->nodeType = NodeType::Elevator;
