@@ -16,7 +16,7 @@ inline constexpr engine::Vector2 RoomSize{14.2f, 7};
 inline constexpr float FloorY = -2.8f;            // the floor inside a room, from its centre
 inline constexpr float ElevatorMoveHeight = 7;
 inline constexpr float NodeY = FloorY + 0.2f;     // where feet stand on a room's walking graph
-inline constexpr float CabinY = FloorY + 1.67f;   // the cabin's centre, from its room's centre
+inline constexpr float CabinY = FloorY + 1.85f;   // the cabin's centre, from its room's centre
 
 // Drawing order of the world: back to front.
 namespace order {

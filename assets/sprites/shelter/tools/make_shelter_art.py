@@ -250,16 +250,33 @@ def door(side):
 
 
 def cabin():
-    w, h = 140, 200
+    """The elevator car: a riveted steel frame round a lit back wall, a ceiling lamp, a handrail,
+    a tread plate floor and the hoist yoke on top; it fills the door frame of a level."""
+    w, h = 132, 246
     s = Svg(w, h)
-    s.rect(4, 4, w - 8, h - 8, "#8a5a2a", INK, 4, rx=6)
-    s.rect(14, 24, w - 28, h - 44, "#f0c878", op=0.9)
-    s.rect(14, 24, w - 28, h - 44, s.radial([(0, "#fff4d8", 0.9), (1, "#d89840", 0.6)], 0.5, 0.3, 0.7))
-    s.rect(4, 4, w - 8, 16, "#5a3a1a", INK, 3)
-    s.line(70, 0, 70, 4, INK, 5)
-    s.rect(4, h - 20, w - 8, 16, "#5a3a1a", INK, 3)
-    for x in range(20, w - 10, 20):
-        s.line(x, 24, x, h - 20, "#a86a2a", 3, op=0.6)
+    # The hoist yoke and the stub of the cable above the roof.
+    s.rect(60, 0, 12, 16, "#3a3a3e", INK, 2)
+    s.rect(34, 12, 64, 10, "#6a6a70", INK, 3, rx=3)
+    # The frame and the lit back wall.
+    s.rect(4, 20, w - 8, h - 24, s.linear([(0, "#7a7e84"), (0.5, "#9a9ea4"), (1, "#6a6e74")], 0, 0, 1, 0), INK, 4, rx=6)
+    s.rect(14, 34, w - 28, h - 62, s.radial([(0, "#fff2cc", 1), (0.6, "#f0c878", 1), (1, "#b07a38", 1)], 0.5, 0.25, 0.8))
+    for x in range(30, w - 20, 18):
+        s.line(x, 40, x, h - 30, "#c89a58", 2, op=0.45)
+    # The ceiling lamp and its glow.
+    s.rect(44, 34, 44, 8, "#fff8e0", INK, 2, rx=3)
+    s.poly([(46, 42), (86, 42), (108, 110), (24, 110)], "#fff6d0", op=0.35)
+    # The handrail on the back wall and the call panel.
+    s.rect(18, 140, w - 36, 7, "#c8ccd2", INK, 2, rx=3)
+    s.rect(w - 30, 92, 12, 28, "#3a3e44", INK, 2, rx=2)
+    s.circle(w - 24, 100, 3, "#ffb040")
+    s.circle(w - 24, 112, 3, "#70d070")
+    # The tread plate floor and the rivets of the frame.
+    s.rect(8, h - 28, w - 16, 20, "#5a5e64", INK, 3)
+    for x in range(14, w - 12, 14):
+        s.line(x, h - 24, x + 8, h - 12, "#8a8e94", 2)
+    for y in (28, h - 36):
+        for x in (10, w - 10):
+            s.circle(x, y, 3, "#c8ccd2", INK, 1)
     world(s, os.path.join(SHELTER, "elevator_cabin"))
 
 
