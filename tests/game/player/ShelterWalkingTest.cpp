@@ -70,6 +70,19 @@ TEST_F(ShelterWalkingTest, HeIsBroughtInByElevatorAndWalksTheLevelsOnHisOwn) {
     EXPECT_GE(levels.size(), 2u);
 }
 
+TEST_F(ShelterWalkingTest, ARoomThatStartsWorkDuringTheEntryRideSendsTheCabinOnWithHimInside) {
+    StartWithRooms({Row("workshop", "w1"), Row("storage_room", "s1"), Row("garden", "g1")});
+    ASSERT_TRUE(game.StepUntil([this] { return Walker() && Walker()->isInElevator && Riding(); }, 60 * 5));
+    RoomAt(3)->OnRoomStartNewWork();
+    // He stays in the cabin until it stops at the garden, then walks to its spot.
+    ASSERT_TRUE(game.StepUntil([this] {
+        EXPECT_TRUE(Riding() || !Walker()->isInElevator);
+        return !Walker()->isInElevator;
+    }, 60 * 40));
+    EXPECT_NEAR(Figure()->position().y, RoomAt(3)->nodeSystem->FindElevatorNode()->transform()->position().y, 0.01f);
+    EXPECT_TRUE(ReachesSpotOf(RoomAt(3)));
+}
+
 TEST_F(ShelterWalkingTest, AWorkingRoomDrawsHimToItsSpotUntilItStopsWorking) {
     StartShelter();
     Shelter* garden = RoomAt(3);
