@@ -31,7 +31,7 @@ protected:
         StartWithRooms({Row("workshop", "w1"), Row("storage_room", "s1"), Row("garden", "g1")});
         ASSERT_NE(Walker(), nullptr);
         // In by elevator: shown, and out of the cabin once the entry ride is over.
-        ASSERT_TRUE(game.StepUntil([this] { return Figure()->gameObject()->activeInHierarchy() && !Walker()->isInElevator; }, 60 * 60));
+        ASSERT_TRUE(game.StepUntil([] { return Figure()->gameObject()->activeInHierarchy() && !Walker()->isInElevator; }, 60 * 60));
     }
     static PlayerShelterMovement* Walker() { return PlayerManager::instance().playerShelterMovement.get(); }
     static ElevatorController* Elevator() { return Shelters().elevatorController.get(); }
@@ -72,10 +72,10 @@ TEST_F(ShelterWalkingTest, HeIsBroughtInByElevatorAndWalksTheLevelsOnHisOwn) {
 
 TEST_F(ShelterWalkingTest, ARoomThatStartsWorkDuringTheEntryRideSendsTheCabinOnWithHimInside) {
     StartWithRooms({Row("workshop", "w1"), Row("storage_room", "s1"), Row("garden", "g1")});
-    ASSERT_TRUE(game.StepUntil([this] { return Walker() && Walker()->isInElevator && Riding(); }, 60 * 5));
+    ASSERT_TRUE(game.StepUntil([] { return Walker() && Walker()->isInElevator && Riding(); }, 60 * 5));
     RoomAt(3)->OnRoomStartNewWork();
     // He stays in the cabin until it stops at the garden, then walks to its spot.
-    ASSERT_TRUE(game.StepUntil([this] {
+    ASSERT_TRUE(game.StepUntil([] {
         EXPECT_TRUE(Riding() || !Walker()->isInElevator);
         return !Walker()->isInElevator;
     }, 60 * 40));
