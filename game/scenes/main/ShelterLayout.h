@@ -29,7 +29,8 @@ inline constexpr int Room = 0;
 inline constexpr int Cabin = 1;
 inline constexpr int Survivor = 10;  // his shadow just below, his effects up to 10 above
 inline constexpr int Doors = 30;     // in front of the survivor in the cabin
-inline constexpr int Obstacle = 31;
+inline constexpr int DoorFrame = 31; // the doors slide open behind its jambs
+inline constexpr int Obstacle = 32;
 inline constexpr int Construction = 35;
 inline constexpr int Light = 36;
 }  // namespace order

@@ -228,23 +228,40 @@ def shaft():
     s.rect(0, h - 42, w, 8, "#d8a838")
     for x in range(0, w, 24):
         s.poly([(x, h - 42), (x + 12, h - 42), (x + 4, h - 34), (x - 8, h - 34)], INK, op=0.8)
-    # The door frame on the floor of the level.
-    s.rect(14, 150, w - 28, 230, "#4e4a48", INK, 4, rx=6)
-    s.rect(24, 160, w - 48, 218, "#161210")
-    s.rect(60, 130, 36, 16, "#2a2a2a", INK, 2, rx=3)
-    s.circle(78, 138, 5, "#ffb040")
+    # The dark of the doorway; the frame is drawn in front of the cabin and the doors.
+    s.rect(48, 164, 60, 216, "#161210")
     world(s, os.path.join(SHELTER, "shaft"))
 
 
+def door_frame():
+    """The front wall of the shaft at a level: a steel frame round a narrow doorway, with the call
+    lamp over it. The doors slide open behind its jambs."""
+    w, h = 156, 420
+    s = Svg(w, h)
+    steel = s.linear([(0, "#5e5a58"), (0.5, "#6e6a66"), (1, "#4e4a48")], 0, 0, 1, 0)
+    s.rect(14, 150, 34, 230, steel, INK, 4)
+    s.rect(108, 150, 34, 230, steel, INK, 4)
+    s.rect(14, 150, 128, 16, steel, INK, 4)
+    for x in (22, 116):
+        for y in (176, 262, 350):
+            s.circle(x + 9, y, 3, "#9a9690", INK, 1)
+    s.line(48, 166, 48, 380, "#2a2624", 3)
+    s.line(108, 166, 108, 380, "#2a2624", 3)
+    s.rect(60, 128, 36, 18, "#2a2a2a", INK, 2, rx=3)
+    s.circle(78, 137, 5, "#ffb040")
+    world(s, os.path.join(SHELTER, "door_frame"))
+
+
 def door(side):
-    w, h = 54, 214
+    """One leaf of the sliding doors: brushed steel with a window and the yellow meeting edge."""
+    w, h = 34, 216
     s = Svg(w, h)
     s.rect(2, 2, w - 4, h - 4, s.linear([(0, "#8c8e92"), (1, "#5e6064")], 0, 0, 1, 0), INK, 3)
-    s.rect(8, 20, w - 16, 60, "#3a4450", INK, 2)
-    s.rect(10, 22, w - 20, 14, "#9ab4c8", op=0.5)
+    s.rect(7, 20, w - 14, 60, "#3a4450", INK, 2)
+    s.rect(9, 22, w - 18, 14, "#9ab4c8", op=0.5)
     for y in (110, 150, 190):
-        s.line(8, y, w - 8, y, "#4a4c50", 2)
-    edge = w - 6 if side == "left" else 6
+        s.line(6, y, w - 6, y, "#4a4c50", 2)
+    edge = w - 5 if side == "left" else 5
     s.line(edge, 6, edge, h - 6, "#d8a838", 4)
     world(s, os.path.join(SHELTER, "door_" + side))
 
@@ -420,6 +437,7 @@ def main():
     house(False)
     house(True)
     shaft()
+    door_frame()
     door("left")
     door("right")
     cabin()
