@@ -344,4 +344,26 @@ TEST_F(ShelterWalkingTest, TheOlderStaticWalkerLeavesBothListsWhenDestroyed) {
     EXPECT_EQ(count(), 0);
 }
 
+TEST_F(ElevatorTest, TheOlderStaticWalkerGoesToAPointOnAnotherLevelAndFreezesThere) {
+    StartWithoutWalker();
+    engine::GameObject* object = engine::GameObject::Create("StaticWalker");
+    object->AddComponent<Pathfinding>();
+    auto* walker = object->AddComponent<PlayerStaticMovement>();
+    walker->movingObject = object->transform();
+    walker->speed = 1.35f;
+    ASSERT_TRUE(game.StepUntil([walker] { return walker->nextNode && walker->ActualNode(); }, 120));
+    Node* goal = RoomAt(3)->nodeSystem->GetAllSystemNodes()[4].get();
+    int reached = 0;
+    walker->GoToPointAndFreez(goal, [&reached] { ++reached; });
+    ASSERT_TRUE(game.StepUntil([&reached] { return reached > 0; }, 60 * 120));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(walker->ActualNode(), goal);
+    EXPECT_TRUE(walker->isFreez && walker->freezPermanently);
+    // Frozen at the point for good: no walk-and-idle alternation takes him away.
+    game.StepSeconds(10);
+    EXPECT_FALSE(walker->isIdleMove);
+    EXPECT_LT(engine::Vector3::Distance(object->transform()->position(), goal->transform()->position()), 0.001f);
+    EXPECT_NE(object->transform()->parent(), Elevator()->elevatorRepresentation.get());
+}
+
 }  // namespace
