@@ -69,6 +69,9 @@ void Pathfinding::RetracePath(Node* start, Node* end) {
     for (Node* current = end; current && current != start; current = current->parent) list.push_back(current);
     list.push_back(start);
     std::reverse(list.begin(), list.end());
-    for (Node* node : list) queuedPathNodes.push(node);
-    path = std::move(list);
+    path.clear();
+    for (Node* node : list) {
+        queuedPathNodes.push(node);
+        path.emplace_back(node);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The A* search of the survivor's walks over the tower's walking graph. The caller sets the start
 // and target nodes and calls FindPath; a found path replaces `path` and `queuedPathNodes`, an
-// unreachable target leaves the last path as it was.
+// unreachable target leaves the last path as it was. The path holds weak references: a node of a
+// room destroyed since the search reads as empty, so a walker never follows a node that is gone.
 #include <queue>
 #include <vector>
 
@@ -13,8 +14,8 @@ class Pathfinding : public engine::Component {
 public:
     engine::Ref<Node> startNode;
     engine::Ref<Node> targetNode;
-    std::vector<Node*> path;              // start node first
-    std::queue<Node*> queuedPathNodes;    // the same path, start node first
+    std::vector<engine::Ref<Node>> path;            // start node first
+    std::queue<engine::Ref<Node>> queuedPathNodes;  // the same path, start node first
 
     void FindPath();
     void RetracePath(Node* start, Node* end);

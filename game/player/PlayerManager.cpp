@@ -18,6 +18,7 @@
 #include "game/frame/data/PlayerStats.h"
 #include "game/items/EquipmentManager.h"
 #include "game/player/AnimationController.h"
+#include "game/player/PlayerShelterMovement.h"
 #include "game/player/PlayerStatsDetails_UI.h"
 #include "game/player/Player_UI.h"
 #include "game/services/RemoteConfigManager.h"
@@ -362,6 +363,8 @@ void PlayerManager::RegisterPlayerUI(Player_UI* ui) {
 
 void PlayerManager::RegisterPlayerStatsDetailsUI(PlayerStatsDetails_UI* ui) { playerStatsDetails_UI = ui; }
 void PlayerManager::SetPlayerAnimationController(AnimationController* controller) { animationController = controller; }
+
+void PlayerManager::SetPlayerShelterMovementScript(PlayerShelterMovement* movement) { playerShelterMovement = movement; }
 
 void PlayerManager::ActivPlayerUi(bool value) {
     if (!player_UI) return;

@@ -18,8 +18,7 @@
 // Still to come with the rooms: telling the room in use that its use ended (ChangeShelter and
 // LeaveShelter only remember the room); with the bedroom: its sleep time (BedroomSleepTime is 0,
 // "no bedroom", so the sleep catch-ups and the energy notification do nothing), going to bed
-// (GoToSleepSkipWalk) and the sleep panel; with the shelter walking: the survivor's figure and
-// its path callbacks; with the shop: the beginner and recovery package offers; with the
+// (GoToSleepSkipWalk) and the sleep panel; with the shop: the beginner and recovery package offers; with the
 // expeditions: the location death and lose-resources panels (a death on a location opens the
 // shelter's death panel until then).
 #include <cstdint>
@@ -46,6 +45,7 @@
 class AnimationController;
 class Levelup_UI;
 class PlayerStatsDetails_UI;
+class PlayerShelterMovement;
 class Player_UI;
 class Shelter;
 struct PlayerSkinSettings;
@@ -80,6 +80,8 @@ public:
     float statsTimer = 0;
     bool isLowStatsSoundPlaying = false;
     engine::Ref<AnimationController> animationController;
+    // The survivor's figure walking in the shelter; it registers itself when it is created.
+    engine::Ref<PlayerShelterMovement> playerShelterMovement;
     UpgradesController upgradesController;
     float hungerLostPercent = 1;  // read by nothing
     float energyLostPercent = 1;  // factor of the tick's energy loss
@@ -173,6 +175,7 @@ public:
     void SetFightUI();
     void RegisterPlayerStatsDetailsUI(PlayerStatsDetails_UI* ui);
     void SetPlayerAnimationController(AnimationController* controller);
+    void SetPlayerShelterMovementScript(PlayerShelterMovement* movement);
 
     // --- the room in use ----------------------------------------------------------------------
     void ChangeShelter(Shelter* shelter, const ShelterData* data);

@@ -14,6 +14,7 @@
 #include "game/frame/data/PlayerStats.h"
 #include "game/items/EquipmentManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerShelterMovement.h"
 #include "game/player/PlayerStatsDetails_UI.h"
 
 namespace {
@@ -88,9 +89,13 @@ void PlayerManager::SetUpPlayerStats() {
 void PlayerManager::ResetActions() {
     StopAllCoroutines();
     isSleep = false;
+    if (PlayerShelterMovement* walker = playerShelterMovement.get()) walker->ResetCallBacks();
 }
 
-void PlayerManager::WakeUp() { ResetActions(); }
+void PlayerManager::WakeUp() {
+    ResetActions();
+    if (PlayerShelterMovement* walker = playerShelterMovement.get()) walker->StartIdleWalking();
+}
 
 void PlayerManager::ApplySleepCatchUp() {
     const float sleepTime = BedroomSleepTime();

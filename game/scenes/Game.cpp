@@ -10,6 +10,7 @@
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/showcase/FrameKitShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
+#include "game/scenes/shelterwalktest/ShelterWalkTestScene.h"
 #include "game/scenes/survivortest/SurvivorTestScene.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void RegisterGame() {
     RegisterFightTestScene();
     RegisterAnimationTestScene();
     RegisterSurvivorTestScene();
+    RegisterShelterWalkTestScene();
 #endif
     RegisterFrameKitShowcase();
 }

@@ -57,7 +57,7 @@ void AddWalkingGraph(engine::Transform* room, Shelter* shelter) {
     Node* previous = nullptr;
     for (const float x : xs) {
         engine::GameObject* nodeObject = engine::GameObject::Create("Node", graphObject->transform());
-        nodeObject->transform()->setLocalPosition({x, FloorY + 0.2f, 0});
+        nodeObject->transform()->setLocalPosition({x, NodeY, 0});
         auto* node = nodeObject->AddComponent<Node>();
         node->nodeSystem = graph;
         if (!previous) node->nodeType = NodeType::Elevator;
@@ -86,8 +86,9 @@ engine::GameObject* BuildRoom(engine::Transform* parent, const std::string& name
     engine::Transform* t = room->transform();
     engine::SpriteRenderer* inside = SpriteAt("Interior", t, "rooms/interior/" + interior, {InteriorX, 0, 0}, order::Room);
     SpriteAt("Shaft", t, "shelter/shaft", {ShaftX, 0, 0}, order::Room);
-    engine::SpriteRenderer* left = SpriteAt("DoorLeft", t, "shelter/door_left", {ShaftX - 0.45f, -0.98f, 0}, order::Doors);
-    engine::SpriteRenderer* right = SpriteAt("DoorRight", t, "shelter/door_right", {ShaftX + 0.45f, -0.98f, 0}, order::Doors);
+    engine::SpriteRenderer* left = SpriteAt("DoorLeft", t, "shelter/door_left", {ShaftX - 0.27f, -1.03f, 0}, order::Doors);
+    engine::SpriteRenderer* right = SpriteAt("DoorRight", t, "shelter/door_right", {ShaftX + 0.27f, -1.03f, 0}, order::Doors);
+    SpriteAt("DoorFrame", t, "shelter/door_frame", {ShaftX, 0, 0}, order::DoorFrame);
 
     engine::SpriteRenderer* scaffold = SpriteAt("Construction", t, "shelter/construction", {InteriorX, 0, 0}, order::Construction);
     engine::SpriteRenderer* light = SpriteAt("FrontLight", t, "", {InteriorX, 0, 0}, order::Light);

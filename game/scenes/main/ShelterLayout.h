@@ -15,6 +15,8 @@ inline constexpr float InteriorX = 1.3f;          // the room box, right of the 
 inline constexpr engine::Vector2 RoomSize{14.2f, 7};
 inline constexpr float FloorY = -2.8f;            // the floor inside a room, from its centre
 inline constexpr float ElevatorMoveHeight = 7;
+inline constexpr float NodeY = FloorY + 0.2f;     // where feet stand on a room's walking graph
+inline constexpr float CabinY = FloorY + 1.85f;   // the cabin's centre, from its room's centre
 
 // Drawing order of the world: back to front.
 namespace order {
@@ -25,10 +27,12 @@ inline constexpr int Bedrock = -30;
 inline constexpr int DigSite = -20;
 inline constexpr int Room = 0;
 inline constexpr int Cabin = 1;
-inline constexpr int Doors = 2;
-inline constexpr int Obstacle = 3;
-inline constexpr int Construction = 5;
-inline constexpr int Light = 6;
+inline constexpr int Survivor = 10;  // his shadow just below, his effects up to 10 above
+inline constexpr int Doors = 30;     // in front of the survivor in the cabin
+inline constexpr int DoorFrame = 31; // the doors slide open behind its jambs
+inline constexpr int Obstacle = 32;
+inline constexpr int Construction = 35;
+inline constexpr int Light = 36;
 }  // namespace order
 
 }  // namespace game::shelter

@@ -7,6 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "game/frame/GameCameraController.h"
+#include "game/player/AnimationController.h"
+#include "game/player/Pathfinding.h"
+#include "game/player/PlayerShelterMovement.h"
+#include "game/scenes/characters/FighterTemplates.h"
 #include "game/scenes/main/RoomPopups.h"
 #include "game/scenes/main/RoomShop.h"
 #include "game/scenes/main/RoomTemplates.h"
@@ -77,6 +81,42 @@ engine::GameObject* BuildObstacle(engine::Transform* parent, const std::string& 
     return object;
 }
 
+// The elevator stands at the top room's stop; the cabin rides below it, one level a room, and
+// waits at the top room until the survivor's first ride.
+void BuildElevator(engine::Transform* tower) {
+    engine::GameObject* elevatorObject = engine::GameObject::Create("Elevator", tower);
+    elevatorObject->transform()->setLocalPosition({ShaftX, FirstElementPos + CabinY, 0});
+    engine::SpriteRenderer* cabin = Sprite("Cabin", elevatorObject->transform(), "shelter/elevator_cabin", {0, 0, 0}, order::Cabin);
+    engine::GameObject* centre = engine::GameObject::Create("CenterPoint", cabin->transform());
+    centre->transform()->setLocalPosition({0, NodeY - CabinY, 0});
+    engine::GameObject* start = engine::GameObject::Create("StartPosition", elevatorObject->transform());
+    auto* elevator = elevatorObject->AddComponent<ElevatorController>();
+    elevator->elevatorRepresentation = cabin->transform();
+    elevator->elevatorCenterPoint = centre->transform();
+    elevator->elevatorStartPosition = start->transform();
+    elevator->elevatorMoveHeight = ElevatorMoveHeight;
+    elevatorObject->AddComponent<ElevatorCabinLook>()->cabin = cabin;
+}
+
+// The survivor's figure, half as tall as a room, walking at the pace its walk cycle plants its
+// feet at; a few seconds of walking between short pauses.
+void BuildSurvivor(engine::Transform* tower) {
+    constexpr float kScale = 1.5f;
+    constexpr float kWalkAtScaleOne = 0.9f;
+    engine::GameObject* walker = engine::GameObject::Create("Survivor", tower);
+    walker->AddComponent<Pathfinding>();
+    AnimationController* figure = BuildFighter("Figure", "survivor", walker->transform(), order::Survivor);
+    figure->transform()->setLocalScale({kScale, kScale, 1});
+    auto* movement = walker->AddComponent<PlayerShelterMovement>();
+    movement->movingObject = figure->transform();
+    movement->animationController = figure;
+    movement->speed = kWalkAtScaleOne * kScale;
+    movement->minMoveTime = 3;
+    movement->maxMoveTime = 7;
+    movement->minIdleTime = 1.2f;
+    movement->maxIdleTime = 2.5f;
+}
+
 }  // namespace
 
 void RegisterShelterTemplates() {
@@ -122,17 +162,8 @@ void BuildShelterWorld() {
     tower->houseModelBeforeComic = before;
     tower->houseModelAfterComic = after;
 
-    // The cabin waits at the top room until the survivor's first ride.
-    engine::GameObject* elevatorObject = engine::GameObject::Create("Elevator", t);
-    engine::SpriteRenderer* cabin =
-        Sprite("Cabin", elevatorObject->transform(), "shelter/elevator_cabin", {ShaftX, FirstElementPos + FloorY + 1.67f, 0}, order::Cabin);
-    engine::GameObject* start = engine::GameObject::Create("StartPosition", elevatorObject->transform());
-    start->transform()->setLocalPosition(cabin->transform()->localPosition());
-    auto* elevator = elevatorObject->AddComponent<ElevatorController>();
-    elevator->elevatorRepresentation = cabin->transform();
-    elevator->elevatorStartPosition = start->transform();
-    elevator->elevatorMoveHeight = ElevatorMoveHeight;
-    elevatorObject->AddComponent<ElevatorCabinLook>()->cabin = cabin;
+    BuildElevator(t);
+    BuildSurvivor(t);
 }
 
 }  // namespace game

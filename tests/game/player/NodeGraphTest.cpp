@@ -41,7 +41,9 @@ protected:
         walker->startNode = from;
         walker->targetNode = to;
         walker->FindPath();
-        return walker->path;
+        std::vector<Node*> nodes;
+        for (const auto& node : walker->path) nodes.push_back(node.get());
+        return nodes;
     }
 };
 
@@ -105,7 +107,7 @@ TEST_F(NodeGraphTest, APathCrossesRoomsThroughTheElevatorNodes) {
                                          At(lower, 0), At(lower, 1), At(lower, 2), At(lower, 3)};
     EXPECT_EQ(path, expected);
     ASSERT_EQ(walker->queuedPathNodes.size(), expected.size());
-    EXPECT_EQ(walker->queuedPathNodes.front(), At(upper, 4));
+    EXPECT_EQ(walker->queuedPathNodes.front().get(), At(upper, 4));
     // A second search over the same nodes, whose costs stay from the first, finds the way back.
     EXPECT_EQ(Search(walker, At(lower, 3), At(upper, 4)).back(), At(upper, 4));
     EXPECT_EQ(Search(walker, At(lower, 3), At(upper, 4)).size(), expected.size());

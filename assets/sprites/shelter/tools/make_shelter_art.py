@@ -228,38 +228,72 @@ def shaft():
     s.rect(0, h - 42, w, 8, "#d8a838")
     for x in range(0, w, 24):
         s.poly([(x, h - 42), (x + 12, h - 42), (x + 4, h - 34), (x - 8, h - 34)], INK, op=0.8)
-    # The door frame on the floor of the level.
-    s.rect(14, 150, w - 28, 230, "#4e4a48", INK, 4, rx=6)
-    s.rect(24, 160, w - 48, 218, "#161210")
-    s.rect(60, 130, 36, 16, "#2a2a2a", INK, 2, rx=3)
-    s.circle(78, 138, 5, "#ffb040")
+    # The dark of the doorway; the frame is drawn in front of the cabin and the doors.
+    s.rect(48, 164, 60, 216, "#161210")
     world(s, os.path.join(SHELTER, "shaft"))
 
 
+def door_frame():
+    """The front wall of the shaft at a level: a steel frame round a narrow doorway, with the call
+    lamp over it. The doors slide open behind its jambs."""
+    w, h = 156, 420
+    s = Svg(w, h)
+    steel = s.linear([(0, "#5e5a58"), (0.5, "#6e6a66"), (1, "#4e4a48")], 0, 0, 1, 0)
+    s.rect(14, 150, 34, 230, steel, INK, 4)
+    s.rect(108, 150, 34, 230, steel, INK, 4)
+    s.rect(14, 150, 128, 16, steel, INK, 4)
+    for x in (22, 116):
+        for y in (176, 262, 350):
+            s.circle(x + 9, y, 3, "#9a9690", INK, 1)
+    s.line(48, 166, 48, 380, "#2a2624", 3)
+    s.line(108, 166, 108, 380, "#2a2624", 3)
+    s.rect(60, 128, 36, 18, "#2a2a2a", INK, 2, rx=3)
+    s.circle(78, 137, 5, "#ffb040")
+    world(s, os.path.join(SHELTER, "door_frame"))
+
+
 def door(side):
-    w, h = 54, 214
+    """One leaf of the sliding doors: brushed steel with a window and the yellow meeting edge."""
+    w, h = 34, 216
     s = Svg(w, h)
     s.rect(2, 2, w - 4, h - 4, s.linear([(0, "#8c8e92"), (1, "#5e6064")], 0, 0, 1, 0), INK, 3)
-    s.rect(8, 20, w - 16, 60, "#3a4450", INK, 2)
-    s.rect(10, 22, w - 20, 14, "#9ab4c8", op=0.5)
+    s.rect(7, 20, w - 14, 60, "#3a4450", INK, 2)
+    s.rect(9, 22, w - 18, 14, "#9ab4c8", op=0.5)
     for y in (110, 150, 190):
-        s.line(8, y, w - 8, y, "#4a4c50", 2)
-    edge = w - 6 if side == "left" else 6
+        s.line(6, y, w - 6, y, "#4a4c50", 2)
+    edge = w - 5 if side == "left" else 5
     s.line(edge, 6, edge, h - 6, "#d8a838", 4)
     world(s, os.path.join(SHELTER, "door_" + side))
 
 
 def cabin():
-    w, h = 140, 200
+    """The elevator car: a riveted steel frame round a lit back wall, a ceiling lamp, a handrail,
+    a tread plate floor and the hoist yoke on top; it fills the door frame of a level."""
+    w, h = 132, 246
     s = Svg(w, h)
-    s.rect(4, 4, w - 8, h - 8, "#8a5a2a", INK, 4, rx=6)
-    s.rect(14, 24, w - 28, h - 44, "#f0c878", op=0.9)
-    s.rect(14, 24, w - 28, h - 44, s.radial([(0, "#fff4d8", 0.9), (1, "#d89840", 0.6)], 0.5, 0.3, 0.7))
-    s.rect(4, 4, w - 8, 16, "#5a3a1a", INK, 3)
-    s.line(70, 0, 70, 4, INK, 5)
-    s.rect(4, h - 20, w - 8, 16, "#5a3a1a", INK, 3)
-    for x in range(20, w - 10, 20):
-        s.line(x, 24, x, h - 20, "#a86a2a", 3, op=0.6)
+    # The hoist yoke and the stub of the cable above the roof.
+    s.rect(60, 0, 12, 16, "#3a3a3e", INK, 2)
+    s.rect(34, 12, 64, 10, "#6a6a70", INK, 3, rx=3)
+    # The frame and the lit back wall.
+    s.rect(4, 20, w - 8, h - 24, s.linear([(0, "#7a7e84"), (0.5, "#9a9ea4"), (1, "#6a6e74")], 0, 0, 1, 0), INK, 4, rx=6)
+    s.rect(14, 34, w - 28, h - 62, s.radial([(0, "#fff2cc", 1), (0.6, "#f0c878", 1), (1, "#b07a38", 1)], 0.5, 0.25, 0.8))
+    for x in range(30, w - 20, 18):
+        s.line(x, 40, x, h - 30, "#c89a58", 2, op=0.45)
+    # The ceiling lamp and its glow.
+    s.rect(44, 34, 44, 8, "#fff8e0", INK, 2, rx=3)
+    s.poly([(46, 42), (86, 42), (108, 110), (24, 110)], "#fff6d0", op=0.35)
+    # The handrail on the back wall and the call panel.
+    s.rect(18, 140, w - 36, 7, "#c8ccd2", INK, 2, rx=3)
+    s.rect(w - 30, 92, 12, 28, "#3a3e44", INK, 2, rx=2)
+    s.circle(w - 24, 100, 3, "#ffb040")
+    s.circle(w - 24, 112, 3, "#70d070")
+    # The tread plate floor and the rivets of the frame.
+    s.rect(8, h - 28, w - 16, 20, "#5a5e64", INK, 3)
+    for x in range(14, w - 12, 14):
+        s.line(x, h - 24, x + 8, h - 12, "#8a8e94", 2)
+    for y in (28, h - 36):
+        for x in (10, w - 10):
+            s.circle(x, y, 3, "#c8ccd2", INK, 1)
     world(s, os.path.join(SHELTER, "elevator_cabin"))
 
 
@@ -403,6 +437,7 @@ def main():
     house(False)
     house(True)
     shaft()
+    door_frame()
     door("left")
     door("right")
     cabin()
