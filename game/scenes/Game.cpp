@@ -8,6 +8,7 @@
 #include "game/scenes/characters/FighterTemplates.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
+#include "game/scenes/quests/ComicScene.h"
 #include "game/scenes/showcase/FrameKitShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
 #include "game/scenes/survivortest/SurvivorTestScene.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterSurvivorTestScene();
 #endif
     RegisterFrameKitShowcase();
+    RegisterComicScene();
 }
 
 const std::string& StartSceneName() {
