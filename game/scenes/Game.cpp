@@ -6,6 +6,7 @@
 #include "game/scenes/main/MainScene.h"
 #include "game/scenes/animationtest/AnimationTestScene.h"
 #include "game/scenes/characters/FighterTemplates.h"
+#include "game/scenes/effects/EffectsShowcase.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/quests/ComicScene.h"
@@ -30,6 +31,7 @@ void RegisterGame() {
 #endif
     RegisterFrameKitShowcase();
     RegisterComicScene();
+    RegisterEffectsShowcase();
 }
 
 const std::string& StartSceneName() {
