@@ -139,7 +139,7 @@ void BuildPage1(ComicAnimator& c, engine::Transform* p) {
     c.Page1frame2_move = Mover(p, "p1_f2_truck", {-140, 0}, 0.8f);
     c.Page1frame1_fadein.images.push_back(town);
     c.Page1frame1_fadein.images.push_back(c.Page1frame2_move.target->GetComponent<engine::Image>());
-    c.Page1frame3_fadein = List({Picture(p, "p1_f3"), Caption(p, "SirensCaption", "THEN THE SIRENS BEGAN", {64, 930}, {372, 66}, 34)}, 1.0f);
+    c.Page1frame3_fadein = List({Picture(p, "p1_f3"), Caption(p, "SirensCaption", "THE SIRENS WAILED", {64, 930}, {372, 66}, 32)}, 1.0f);
     c.Page1frame3_lightsAnim = List({Picture(p, "p1_f3_lamp_left"), Picture(p, "p1_f3_lamp_right")}, 1.3f);
     engine::Image* street = Picture(p, "p1_f4");
     c.Page1frame4_move = Mover(p, "p1_f4_crowd", {-100, 0}, 0.7f, EaseFunctions::Normal);
@@ -155,7 +155,7 @@ void BuildPage1(ComicAnimator& c, engine::Transform* p) {
     bunkard->transform()->SetAsLastSibling();
     c.Page1frame5MrBunkard = Rotator(p, bunkard->transform(), "p1_f5_bunkard", -4, 4, 1.6f);
     c.Page1frame5_fadein3 = List({Picture(p, "p1_f5_caption"),
-                                  Caption(p, "NightCaption", "THAT NIGHT THE SKY LIT UP", {80, 1084}, {600, 100})}, 1.0f);
+                                  Caption(p, "NightCaption", "THAT NIGHT THE SKY LIT UP", {80, 1084}, {600, 100}, 36)}, 1.0f);
 }
 
 void BuildPage2(ComicAnimator& c, engine::Transform* p) {
@@ -168,7 +168,7 @@ void BuildPage2(ComicAnimator& c, engine::Transform* p) {
     c.Page2frame2_fadein.images.push_back(silo);
     c.Page2frame2_fadein.images.push_back(c.Page2frame3_move.target->GetComponent<engine::Image>());
     c.Page2frame4_Fadein = List({Picture(p, "p2_f4"), Picture(p, "p2_f4_caption"),
-                                 Caption(p, "LaunchCaption", "FAR AWAY, THE SILOS OPENED", {80, 1760}, {520, 100}, 34)},
+                                 Caption(p, "LaunchCaption", "FAR AWAY, THE SILOS OPENED", {80, 1760}, {640, 100}, 36)},
                                 1.0f);
     c.Page2frame4_Rocket = Mover(p, "p2_f4_rocket", {0, 380}, 0.55f, EaseFunctions::EaseInQuart);
     c.Page2frame4_Fadein.images.push_back(c.Page2frame4_Rocket.target->GetComponent<engine::Image>());
@@ -269,12 +269,12 @@ void BuildPage7(ComicAnimator& c, engine::Transform* p) {
                                    "It is quiet up here. Time to find out what is left of the world", 42,
                                    engine::TextAnchor::UpperLeft, ui::colors::Ink);
     main->fontStyle = engine::FontStyle::Bold;
-    engine::Text* dots = ui::Label(ui::Fill("DotsText", cloud->transform(), 44, 96, 44, 180), "...", 56,
+    engine::Text* dots = ui::Label(ui::Fill("DotsText", cloud->transform(), 44, 96, 44, 180), ". . . . .", 56,
                                    engine::TextAnchor::LowerRight, ui::colors::Ink);
     dots->fontStyle = engine::FontStyle::Bold;
     c.Page7frame2_mainText = {main, {}};
     c.Page7frame2_dotsText = {dots, {}};
-    c.Page7frame2_Text_Speed = 24;
+    c.Page7frame2_Text_Speed = 15;
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(ComicAnimatorTest, AWatchedComicShowsItsSevenPagesInOrderThenGivesBackMus
     EXPECT_FALSE(comicObject->activeSelf());
     EXPECT_EQ(comicEnds, 1);
     EXPECT_EQ(comic->Page7frame2_mainText.label->text, comic->Page7frame2_mainText.text);
-    EXPECT_EQ(comic->Page7frame2_dotsText.label->text, "...");
+    EXPECT_EQ(comic->Page7frame2_dotsText.label->text, comic->Page7frame2_dotsText.text);
     EXPECT_TRUE(UserPreferences::instance().playerData.sound);
     EXPECT_TRUE(UserPreferences::instance().playerData.music);
     EXPECT_TRUE(ShelterMusicPlays());

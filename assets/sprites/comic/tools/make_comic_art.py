@@ -207,18 +207,36 @@ def smoke(w, h, seed):
     return s
 
 
+def blob(s, rnd, cx, cy, r, tone):
+    """A continent: a ring of points at varied distances, smoothed by a path of quadratic curves."""
+    n = 11
+    pts = []
+    for i in range(n):
+        a = math.tau * i / n
+        rr = r * rnd.uniform(0.55, 1.15)
+        pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.8))
+    mid = [((pts[i][0] + pts[(i + 1) % n][0]) / 2, (pts[i][1] + pts[(i + 1) % n][1]) / 2) for i in range(n)]
+    d = "M %g %g " % mid[-1] + " ".join("Q %g %g %g %g" % (pts[i][0], pts[i][1], mid[i][0], mid[i][1]) for i in range(n)) + " Z"
+    s.path(d, tone, INK, 3)
+
+
 def planet(size):
     s = Svg(size, size)
     c = size / 2
-    s.circle(c, c, c - 6, s.radial([(0, "#5a8ab0"), (0.7, "#2e5a7a"), (1, "#1a3448")], 0.4, 0.35, 0.7), INK, 6)
+    r = c - 14
+    s.circle(c, c, c - 4, s.radial([(0.8, "#7ab8e0", 0.0), (0.9, "#7ab8e0", 0.5), (1, "#7ab8e0", 0)]))  # the air
+    s.circle(c, c, r, s.radial([(0, "#5a9ac8"), (0.75, "#2e6a94"), (1, "#1a3c58")], 0.4, 0.35, 0.75), INK, 6)
     rnd = random.Random(7)
-    for _ in range(7):
-        s.ellipse(c + rnd.uniform(-0.5, 0.5) * size * 0.7, c + rnd.uniform(-0.5, 0.5) * size * 0.7,
-                  rnd.uniform(30, 70) * size / 600, rnd.uniform(18, 40) * size / 600, "#7a8a4a", INK, 3)
-    for _ in range(5):
-        s.circle(c + rnd.uniform(-0.4, 0.4) * size, c + rnd.uniform(-0.4, 0.4) * size, rnd.uniform(6, 14) * size / 600,
-                 "#ff8a1c", op=0.9)
-    s.ellipse(c - size * 0.18, c - size * 0.2, size * 0.14, size * 0.06, "#ffffff", op=0.25)
+    for cx, cy, rr in ((0.38, 0.34, 0.16), (0.66, 0.5, 0.2), (0.4, 0.7, 0.12), (0.24, 0.52, 0.08)):
+        blob(s, rnd, size * cx, size * cy, size * rr, "#7a8a4a")
+        blob(s, rnd, size * cx + 6, size * cy - 4, size * rr * 0.45, "#9aa85a")
+    for _ in range(6):  # the fires the blasts left
+        a, d = rnd.uniform(0, math.tau), rnd.uniform(0.1, 0.6) * r
+        s.circle(c + math.cos(a) * d, c + math.sin(a) * d, rnd.uniform(5, 10) * size / 600, "#ff8a1c", op=0.9)
+    s.path("M %g %g A %g %g 0 0 1 %g %g A %g %g 0 0 0 %g %g Z" % (c + r * 0.2, c - r * 0.98, r, r, c + r * 0.2, c + r * 0.98,
+                                                                  r * 0.8, r, c + r * 0.2, c - r * 0.98),
+           "#06080e", op=0.45)  # the night side
+    s.ellipse(c - size * 0.16, c - size * 0.2, size * 0.12, size * 0.05, "#ffffff", op=0.25)
     return s
 
 
@@ -251,12 +269,12 @@ def page1():
     sprite("p1_f1", s, 40, 40)
     sprite("p1_f1_hands", hand(260, 120), 240, 380)
     # Frame 2: the town outside the window; a truck with a loudspeaker drives in.
-    s = panel(420, 560, NIGHT)
-    stars(s, random.Random(3), 30, 420, 240)
-    skyline(s, random.Random(4), 420, 420, "#2a3a4c")
-    ground(s, 418, 420, 560, "#3a4450", "#2a323c")
+    s = panel(380, 560, NIGHT)
+    stars(s, random.Random(3), 30, 380, 240)
+    skyline(s, random.Random(4), 420, 380, "#2a3a4c")
+    ground(s, 418, 380, 560, "#3a4450", "#2a323c")
     close(s)
-    sprite("p1_f2", s, 620, 40)
+    sprite("p1_f2", s, 660, 40)
     t = Svg(240, 150)
     t.rect(10, 40, 150, 76, UNIFORM, INK, 4, rx=8)
     t.rect(150, 60, 80, 56, "#6a7a4a", INK, 4, rx=8)
@@ -266,7 +284,7 @@ def page1():
     t.circle(190, 124, 20, INK)
     t.circle(50, 124, 8, STEEL[2])
     t.circle(190, 124, 8, STEEL[2])
-    sprite("p1_f2_truck", t, 780, 400)
+    sprite("p1_f2_truck", t, 790, 400)
     # Frame 3: the siren tower; two lamps blink.
     s = panel(420, 400, NIGHT)
     s.rect(180, 110, 60, 290, STEEL[0], INK, 4)
@@ -294,9 +312,9 @@ def page1():
     stars(s, random.Random(6), 70, 1000, 500)
     close(s)
     sprite("p1_f5", s, 40, 1040)
-    s = Svg(1000, 420)
-    skyline(s, random.Random(8), 410, 1000, "#1e2a38", height=(120, 300))
-    sprite("p1_f5_city", s, 40, 1440)
+    s = Svg(970, 420)
+    skyline(s, random.Random(8), 410, 970, "#1e2a38", height=(120, 300))
+    sprite("p1_f5_city", s, 55, 1446)
     sprite("p1_f5_beam_left", beam(240, 760), 230, 1060, (0.5, 1.0))
     sprite("p1_f5_beam_right", beam(240, 760, "#cfe6ff"), 610, 1060, (0.5, 1.0))
     sprite("p1_f5_bunkard", survivor(240, 330, scared=True), 420, 1500, (0.5, 1.0))
@@ -357,8 +375,8 @@ def page2():
     close(s)
     sprite("p2_f4", s, 40, 1120)
     sprite("p2_f4_rocket", rocket(110, 320), 485, 1160)
-    s = Svg(520, 100)
-    caption_plate(s, 4, 4, 510, 88)
+    s = Svg(640, 100)
+    caption_plate(s, 4, 4, 630, 88)
     sprite("p2_f4_caption", s, 80, 1760)
 
 
@@ -502,7 +520,7 @@ def page5():
     s.poly([(40, 170), (170, 80), (300, 170)], "#8a3a2a", INK, 4)
     close(s)
     sprite("p5_f1", s, 40, 40)
-    sprite("p5_f1_bunkard", survivor(200, 280), 560, 120)
+    sprite("p5_f1_bunkard", survivor(200, 280), 560, 138)
     # 2: inside, a bare bulb flickers on.
     s = panel(480, 500, WARM)
     s.rect(30, 300, 420, 170, "#4f341f", INK, 4)
@@ -569,24 +587,43 @@ def page6():
 
 # --- page 7: years later -----------------------------------------------------------------------
 
+def ruins(s, rnd, base, w, tone, windows=True, height=(120, 320)):
+    x = 30
+    while x < w - 40:
+        bw, bh = rnd.uniform(70, 120), rnd.uniform(*height)
+        top = base - bh
+        s.poly([(x, base), (x, top + 20), (x + bw * 0.35, top), (x + bw * 0.55, top + 34), (x + bw * 0.8, top + 8),
+                (x + bw, top + 40), (x + bw, base)], tone, INK, 4)
+        if windows:
+            for wy in range(int(top + 50), int(base - 30), 46):
+                for wx in (x + bw * 0.2, x + bw * 0.6):
+                    if rnd.random() < 0.75:
+                        s.rect(wx, wy, bw * 0.18, 24, "#2a2a30", rx=2)
+        x += bw + rnd.uniform(4, 24)
+
+
 def page7():
     s = panel(1000, 860, ["#5a6a78", "#8a98a0", "#b0a890"])
     rnd = random.Random(41)
-    for i in range(9):
-        x = 40 + i * 110
-        bh = rnd.uniform(120, 320)
-        s.poly([(x, 640), (x, 640 - bh), (x + 40, 640 - bh + 30), (x + 70, 640 - bh - 10), (x + 90, 640)],
-               "#5a5a60", INK, 4)
+    ruins(s, rnd, 640, 1000, "#5a5a60")
     ground(s, 630, 1000, 860, "#8a7a5a", "#6a5a44")
-    for i in range(5):
-        s.poly([(100 + i * 180, 700), (140 + i * 180, 660), (170 + i * 180, 710)], "#5a4a3a", INK, 3)
+    for i in range(6):
+        x = 80 + i * 160 + rnd.uniform(-20, 20)
+        s.poly([(x, 720), (x + 40, 676), (x + 64, 690), (x + 90, 724)], "#5a4a3a", INK, 3)
+    s.line(860, 640, 860, 520, "#3a2a1e", 8)  # a dead tree
+    s.line(860, 560, 820, 520, "#3a2a1e", 5)
+    s.line(860, 580, 900, 540, "#3a2a1e", 5)
     caption_plate(s, 40, 40, 560, 90)
     close(s)
     sprite("p7_f1", s, 40, 40)
-    s = hatch_scene(1000, 940)
+    s = panel(1000, 940, ["#3a3a44", "#6a5a5a", "#a07a5a"])
+    ruins(s, random.Random(43), 800, 1000, "#4a4450", windows=False, height=(80, 200))
+    ground(s, 800, 1000, 940, "#5a4a3a", "#4a3a2c")
+    s.ellipse(700, 810, 110, 26, "#1a1410", INK, 5)
+    s.rect(590, 790, 60, 24, STEEL[1], INK, 3, rx=6)  # the lid thrown open
     close(s)
     sprite("p7_f2", s, 40, 920)
-    sprite("p7_f2_bunkard", survivor(240, 330), 640, 1450)
+    sprite("p7_f2_bunkard", survivor(240, 330), 640, 1420)
     sprite("p7_f2_cloud", cloud(640, 340), 80, 980, (0.15, 1.0))
 
 
