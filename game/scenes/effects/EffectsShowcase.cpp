@@ -10,12 +10,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Scene.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/effects/ShaderSpecularEditor.h"
 #include "game/effects/VolumetricLightEffect.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/effects/GleamSweep.h"
 #include "game/scenes/effects/StarsExplosionTemplate.h"
 
 namespace game {
@@ -24,20 +24,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector3;
-
-// Sweeps the gleam back and forth over the plate, as a turning light would.
-class GleamSweep : public engine::Component {
-public:
-    Vector3 centre;
-    float reach = 1.1f;
-    void Update() override {
-        phase_ += engine::Time::deltaTime() * 1.4f;
-        transform()->setPosition(centre + Vector3{std::sin(phase_) * reach, std::cos(phase_ * 0.7f) * reach * 0.4f, -0.1f});
-    }
-
-private:
-    float phase_ = 0;
-};
 
 void Beam(const char* name, Vector3 at, float tilt, VolumetricLightMeshType type, Color color) {
     engine::GameObject* beam = engine::GameObject::Create(name);
@@ -59,27 +45,35 @@ void Beam(const char* name, Vector3 at, float tilt, VolumetricLightMeshType type
     light->Reset();
 }
 
-// A round steel plate: a fan of triangles, with the gleam's driver on a child that sweeps over it.
-void SteelPlate(Vector3 at) {
-    engine::GameObject* plate = engine::GameObject::Create("SteelPlate");
-    plate->transform()->setPosition(at);
+// A disc: a fan of triangles around its centre.
+engine::MeshRenderer* Disc(engine::GameObject* object, float radius, Color color, int order) {
     auto mesh = std::make_shared<engine::Mesh>();
-    mesh->name = "Plate Mesh";
+    mesh->name = "Disc Mesh";
     constexpr int kSides = 40;
     mesh->vertices.push_back({0, 0, 0});
     mesh->uv.push_back({0.5f, 1});
     for (int i = 0; i < kSides; ++i) {
         const float a = engine::Mathf::PI * 2 * static_cast<float>(i) / kSides;
-        mesh->vertices.push_back({std::cos(a) * 1.6f, std::sin(a) * 1.6f, 0});
+        mesh->vertices.push_back({std::cos(a) * radius, std::sin(a) * radius, 0});
         mesh->uv.push_back({0.5f, 1});
         mesh->triangles.insert(mesh->triangles.end(), {0, 1 + (i + 1) % kSides, 1 + i});
     }
     mesh->RecalculateNormals();
-    plate->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
-    auto* renderer = plate->AddComponent<engine::MeshRenderer>();
+    object->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
     renderer->sharedMaterial = std::make_shared<engine::MeshMaterial>();
-    renderer->sharedMaterial->color = Color::FromRgba8(96, 112, 128);
-    renderer->setSortingOrder(5);
+    renderer->sharedMaterial->color = color;
+    renderer->setSortingOrder(order);
+    return renderer;
+}
+
+// A round steel plate in a dark rim, with the gleam's driver on an object that sweeps over it.
+void SteelPlate(Vector3 at) {
+    engine::GameObject* rim = engine::GameObject::Create("PlateRim");
+    rim->transform()->setPosition(at);
+    Disc(rim, 1.72f, Color::FromRgba8(38, 23, 13), 4);
+    engine::GameObject* plate = engine::GameObject::Create("SteelPlate", rim->transform());
+    engine::MeshRenderer* renderer = Disc(plate, 1.6f, Color::FromRgba8(96, 112, 128), 5);
     engine::GameObject* gleam = engine::GameObject::Create("Gleam");
     auto* driver = gleam->AddComponent<ShaderSpecularEditor>();
     driver->material = renderer->sharedMaterial;
@@ -114,7 +108,7 @@ void BuildEffectsShowcase(engine::Scene&) {
                     engine::TextAnchor::MiddleCenter, ui::colors::Amber, true);
     ui::ShadowLabel(ui::Rect("BeamsLabel", canvas->transform(), {0.5f, 1}, {1000, 60}, {0, -160}),
                     "Light beams: a frustum and a cone", ui::type::Small);
-    ui::ShadowLabel(ui::Rect("GleamLabel", canvas->transform(), {0.5f, 0.5f}, {1000, 60}, {0, -110}),
+    ui::ShadowLabel(ui::Rect("GleamLabel", canvas->transform(), {0.5f, 0.5f}, {1000, 60}, {0, 120}),
                     "Fake specular gleam", ui::type::Small);
     engine::RectTransform* crate = ui::Rect("Crate", canvas->transform(), {0.5f, 0}, {260, 260}, {0, 430});
     ui::Picture(crate, "ui/icon_package");

@@ -2,6 +2,7 @@
 // between materials, the painted gleam, and the stars burst's render texture and clean-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/assets/Templates.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/effects/MeshTest.h"
 #include "game/effects/ParticleEffect_StarsExplosion.h"
 #include "game/effects/ShaderSpecularEditor.h"
 #include "game/effects/VolumetricLightEffect.h"
@@ -166,6 +168,26 @@ TEST_F(VisualEffectsTest, TheBeamIsTranslucentAndTheGleamLightsOnlyTheMeshUnless
     }
     renderer->sharedMaterial->SetFloat("_FakeShnOverlap", 1);
     EXPECT_GT(draw().ColorAt(62, 38).g, 0.9f);
+}
+
+TEST_F(VisualEffectsTest, SmoothedNormalsJoinTheFacesThatMeetAtASeam) {
+    // Two faces at a right angle, their shared edge split into separate vertices as a hard edge is.
+    auto tent = std::make_shared<engine::Mesh>();
+    tent->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {5, 5, 5}};
+    tent->triangles = {0, 1, 2, 3, 4, 5};
+    auto* tool = GameObject::Create("Tent")->AddComponent<MeshTest>();
+    tool->meshFilter = tool->gameObject()->AddComponent<engine::MeshFilter>();
+    tool->meshFilter->sharedMesh = tent;
+    tool->CreateMEshWithNormals();
+    const auto& copy = tool->meshFilter->sharedMesh;
+    ASSERT_NE(copy, tent);
+    EXPECT_EQ(copy->name, "Modified Mesh");
+    EXPECT_TRUE(tent->uv2.empty());  // the source mesh is left as it was
+    ASSERT_EQ(copy->uv2.size(), 7u);
+    const float h = std::sqrt(0.5f);
+    const Vector3 expected[] = {{h, 0, h}, {0, 0, 1}, {h, 0, h}, {h, 0, h}, {h, 0, h}, {1, 0, 0}, {0, 0, 0}};
+    for (size_t i = 0; i < 7; ++i) ExpectNear(copy->uv2[i], expected[i]);
+    EXPECT_EQ(tool->smoothNormals, copy->uv2);
 }
 
 TEST_F(VisualEffectsTest, TheStarsBurstFilmsIntoItsOwnTextureAndRemovesItselfWhenOver) {
