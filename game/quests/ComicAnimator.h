@@ -207,6 +207,10 @@ private:
     engine::Routine PageTransition(int page);
     // After page 7: the end event, the closing fade, the comic hidden, music and sound back.
     engine::Routine ComicEnd();
+    // Shows a page; false, with a report, when the comic's data lacks it.
+    bool ShowPage(int index);
+    // Ends at once after reporting what the comic's data lacks.
+    engine::Routine Missing(std::string what);
     // Starts a routine on this component; the script keeps the handle in a local to wait for it.
     engine::RoutineHandle Run(engine::Routine routine);
 

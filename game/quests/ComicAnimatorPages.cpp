@@ -1,7 +1,9 @@
 // The comic's script: the start pose of every page element and the order of steps in every frame
 // of the seven pages (5, 4, 8, 3, 5, 2 and 2 frames). The tweens are in ComicAnimator.cpp.
+#include <string>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
@@ -89,8 +91,8 @@ Routine ComicAnimator::Blink(const ComicImage& element) {
     return BlinkColor(element.image, blindColor, visibleColor, element.Speed, element.Function);
 }
 Routine ComicAnimator::Move(const ComicMover& mover) {
-    const engine::Vector3 start = mover.startPos ? mover.startPos->position() : engine::Vector3{};
-    return MoveTransform(mover.target, start, mover.endPos, mover.Speed, mover.Function);
+    if (!mover.startPos) return Missing("a start marker");
+    return MoveTransform(mover.target, mover.startPos->position(), mover.endPos, mover.Speed, mover.Function);
 }
 Routine ComicAnimator::Turn(const ComicRotator& rotator) {
     return RotateTransformTo(rotator.target, rotator.start, rotator.end, rotator.Speed, rotator.Function, false);
@@ -105,13 +107,30 @@ Routine ComicAnimator::Grow(const ComicScaler& scaler) {
 Routine ComicAnimator::PageOneMove(const ComicMover& mover) {
     float t = 0;
     while (t < 1) {
-        if (!mover.target || !mover.startPos) co_return;
+        if (!mover.target || !mover.startPos) {
+            engine::Debug::LogError("The comic is missing a moved element or its start marker");
+            co_return;
+        }
         const float v = engine::Mathf::Clamp01(HelpFunc::GetValueFor(mover.Function, t));
         const engine::Vector3 start = mover.startPos->position();  // the marker, read anew each step
         mover.target->setPosition(start + (mover.endPos - start) * v);
         t += engine::Time::deltaTime() * mover.Speed;
         co_await engine::NextFrame();
     }
+}
+
+bool ComicAnimator::ShowPage(int index) {
+    if (!pages[index]) {
+        engine::Debug::LogError("The comic is missing page " + std::to_string(index + 1));
+        return false;
+    }
+    pages[index]->SetActive(true);
+    return true;
+}
+
+Routine ComicAnimator::Missing(std::string what) {
+    engine::Debug::LogError("The comic is missing " + what);
+    co_return;
 }
 
 // --- the pages ---------------------------------------------------------------------------------------
@@ -128,7 +147,7 @@ Routine ComicAnimator::ComicAnim() {
 }
 
 Routine ComicAnimator::Page1Anim() {
-    if (pages[0]) pages[0]->SetActive(true);
+    if (!ShowPage(0)) co_return;
     {  // frame 1
         const auto fade = Run(Fade(Page1frame1_fadein));
         co_await fade;
@@ -170,7 +189,7 @@ Routine ComicAnimator::Page1Anim() {
 }
 
 Routine ComicAnimator::Page2Anim() {
-    if (pages[1]) pages[1]->SetActive(true);
+    if (!ShowPage(1)) co_return;
     {  // frame 1
         const auto fade = Run(Fade(Page2frame1_fadein));
         co_await fade;
@@ -198,7 +217,7 @@ Routine ComicAnimator::Page2Anim() {
 }
 
 Routine ComicAnimator::Page3Anim() {
-    if (pages[2]) pages[2]->SetActive(true);
+    if (!ShowPage(2)) co_return;
     {  // frame 1
         const auto fade = Run(Fade(Page3frame1_fadein));
         co_await fade;
@@ -261,7 +280,7 @@ Routine ComicAnimator::Page3Anim() {
 }
 
 Routine ComicAnimator::Page4Anim() {
-    if (pages[3]) pages[3]->SetActive(true);
+    if (!ShowPage(3)) co_return;
     for (auto [fadein, explosion] : {std::pair{&Page4frame1_fadein, &Page4frame1_explosion},
                                      std::pair{&Page4frame2_fadein, &Page4frame2_explosion},
                                      std::pair{&Page4frame3_fadein, &Page4frame3_explosion}}) {
@@ -280,7 +299,7 @@ Routine ComicAnimator::Page4Anim() {
 }
 
 Routine ComicAnimator::Page5Anim() {
-    if (pages[4]) pages[4]->SetActive(true);
+    if (!ShowPage(4)) co_return;
     {  // frame 1
         const auto fade = Run(Fade(Page5frame1_fadein));
         co_await fade;
@@ -311,11 +330,11 @@ Routine ComicAnimator::Page5Anim() {
     {  // frame 5
         const auto fade = Run(Fade(Page5frame5_fadein));
         co_await fade;
-        Run(MoveTransformLocalPos(Page5frame5_SmokeMove.target,
-                                  Page5frame5_SmokeMove.startPos ? Page5frame5_SmokeMove.startPos->localPosition()
-                                                                 : engine::Vector3{},
-                                  Page5frame5_SmokeMove.endPos, Page5frame5_SmokeMove.Speed,
-                                  Page5frame5_SmokeMove.Function));
+        const ComicMover& smoke = Page5frame5_SmokeMove;
+        if (smoke.startPos)
+            Run(MoveTransformLocalPos(smoke.target, smoke.startPos->localPosition(), smoke.endPos, smoke.Speed, smoke.Function));
+        else
+            Run(Missing("the smoke's start marker"));
         Run(Grow(Page5frame5_Question));
         const auto rocket = Run(Move(Page5frame5_Rocket));
         co_await rocket;
@@ -326,7 +345,7 @@ Routine ComicAnimator::Page5Anim() {
 }
 
 Routine ComicAnimator::Page6Anim() {
-    if (pages[5]) pages[5]->SetActive(true);
+    if (!ShowPage(5)) co_return;
     {  // frame 1
         const auto fade = Run(Fade(Page6frame1_fadein));
         co_await fade;
@@ -350,7 +369,7 @@ Routine ComicAnimator::Page6Anim() {
 }
 
 Routine ComicAnimator::Page7Anim() {
-    if (pages[6]) pages[6]->SetActive(true);
+    if (!ShowPage(6)) co_return;
     {  // frame 1
         const auto fade = Run(Fade(Page7frame1_fadein));
         co_await fade;

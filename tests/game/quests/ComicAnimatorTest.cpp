@@ -214,6 +214,16 @@ TEST_F(ComicAnimatorTest, TheTypewriterStepsByUtf16UnitsAndNeverShowsHalfACharac
     EXPECT_FALSE(typing.IsRunning());
 }
 
+TEST_F(ComicAnimatorTest, AComicWhoseDataLacksAPageOrAMarkerReportsItAndDoesNotCrash) {
+    ComicAnimator* comic = MakeComic();
+    engine::Object::Destroy(comic->pages[1].get());
+    engine::Object::Destroy(comic->Page1frame1_moveHands.startPos->gameObject());
+    comic->StartComic();
+    Step(60 * 60);
+    EXPECT_TRUE(engine::Debug::Contains("The comic is missing page 2"));
+    EXPECT_TRUE(engine::Debug::Contains("The comic is missing a moved element or its start marker"));
+}
+
 // The road a player takes: the standalone comic scene, skipped with a tap on its button.
 TEST(ComicSceneRun, TheComicSceneIsSkippedWithItsButtonAndEnds) {
     testing_support::TempDir dir;
