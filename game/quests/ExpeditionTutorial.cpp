@@ -7,7 +7,10 @@ namespace {
 
 // The event outlives every component; a runtime reset destroys its listeners without callbacks.
 const bool kResetRegistered = [] {
-    engine::Runtime::AddResetHook([] { ExpeditionTutorial::OnTakeAllClicked.Clear(); });
+    engine::Runtime::AddResetHook([] {
+        ExpeditionTutorial::OnTakeAllClicked.Clear();
+        ExpeditionTutorial::OnComicEnd.Clear();
+    });
     return true;
 }();
 

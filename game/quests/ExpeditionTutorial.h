@@ -3,8 +3,8 @@
 // calendar, skills, fights and loot boxes.
 //
 // Built so far: the finished flag, the comic load the start-up waits for, and InitTutorial's mark.
-// Still to come with the quests issue: the first-expedition script itself (which unloads the
-// loading scene) and the comic player.
+// Still to come with the first-expedition script: the script itself (which unloads the loading
+// scene, creates the comic from its asset, starts it and goes on when it raises OnComicEnd).
 #include <string>
 
 #include "engine/assets/Addressables.h"
@@ -18,6 +18,8 @@ public:
 
     // Raised when the found-items area's take-all button is used.
     static inline engine::Event<> OnTakeAllClicked;
+    // Raised by the comic when its pages are over and when it is skipped.
+    static inline engine::Event<> OnComicEnd;
 
     bool tutorialRanThisRun = false;
     engine::AssetHandle comicHandle;

@@ -6,8 +6,10 @@
 #include "game/scenes/main/MainScene.h"
 #include "game/scenes/animationtest/AnimationTestScene.h"
 #include "game/scenes/characters/FighterTemplates.h"
+#include "game/scenes/effects/EffectsShowcase.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
+#include "game/scenes/quests/ComicScene.h"
 #include "game/scenes/showcase/FrameKitShowcase.h"
 #include "game/scenes/showcase/ShowcaseScene.h"
 #include "game/scenes/shelterwalktest/ShelterWalkTestScene.h"
@@ -30,6 +32,8 @@ void RegisterGame() {
     RegisterShelterWalkTestScene();
 #endif
     RegisterFrameKitShowcase();
+    RegisterComicScene();
+    RegisterEffectsShowcase();
 }
 
 const std::string& StartSceneName() {

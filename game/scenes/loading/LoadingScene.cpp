@@ -14,6 +14,7 @@
 #include "game/quests/ExpeditionTutorial.h"
 #include "game/scenes/loading/ConsentPanel.h"
 #include "game/scenes/loading/SaveErrorNotice.h"
+#include "game/scenes/quests/ComicTemplate.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -86,15 +87,12 @@ void BuildLoadingScene(engine::Scene&) {
     }
 }
 
-// Stands in for the opening comic until the comic itself exists.
-engine::GameObject* BuildComic(engine::Transform* parent) { return engine::GameObject::Create("Comic", parent); }
-
 }  // namespace
 
 void RegisterLoadingScene() {
     RegisterFrameResetHook();
     engine::SceneManager::RegisterBuilder("Loading", BuildLoadingScene);
-    engine::Addressables::RegisterTemplate(ExpeditionTutorial::ComicAddress, BuildComic);
+    RegisterComicTemplate();
     RegisterCancelConsentConfirmation();
 }
 

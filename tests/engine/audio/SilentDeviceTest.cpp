@@ -130,7 +130,8 @@ TEST(AudioClipFiles, EveryShippedClipDecodesAsSmallMono) {
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_EQ(clip->frequency(), 22050);
         EXPECT_GT(clip->length(), 0.01f);
-        EXPECT_LE(clip->length(), 8.0f);
+        // Effects and loops are short; the intro comic's music alone plays through once.
+        EXPECT_LE(clip->length(), name == "comic_music" ? 50.0f : 8.0f);
         ++count;
     }
     EXPECT_GT(count, 0);
