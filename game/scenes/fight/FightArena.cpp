@@ -146,7 +146,10 @@ void FightArena::WhenConfirmEndFight(const std::vector<SlotItem*>&) {
     // No found-items area here: the drop goes straight into the backpack.
     if (winPanel) winPanel->AddDropToBackpack();
     if (namePlate) namePlate->SetActive(true);
-    NextEnemy(1);
+    // The panel closes after this; the next enemy of the list steps up.
+    if (enemies.empty()) return;
+    enemyIndex_ = (enemyIndex_ + 1) % static_cast<int>(enemies.size());
+    PlaceEnemy();
 }
 
 void FightArena::TryAgain() {
