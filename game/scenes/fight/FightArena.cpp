@@ -152,6 +152,7 @@ void FightArena::WhenDeath() {
 void FightArena::WhenConfirmEndFight(const std::vector<SlotItem*>&) {
     // No found-items area here: the drop goes straight into the backpack.
     if (winPanel) winPanel->AddDropToBackpack();
+    PlayerManager::instance().ActivPlayerFightUI(true);
     // The panel closes after this; the next enemy of the list steps up.
     if (enemies.empty()) return;
     enemyIndex_ = (enemyIndex_ + 1) % static_cast<int>(enemies.size());
