@@ -7,6 +7,8 @@
 #include "game/scenes/animationtest/AnimationTestScene.h"
 #include "game/scenes/characters/FighterTemplates.h"
 #include "game/scenes/effects/EffectsShowcase.h"
+#include "game/scenes/fight/EnemyTemplates.h"
+#include "game/scenes/fight/FightScene.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/quests/ComicScene.h"
@@ -25,11 +27,13 @@ void RegisterGame() {
     RegisterShowcaseScene();
     RegisterPlatformShowcase();
     RegisterFighterTemplates();
+    RegisterEnemyTemplates();
 #if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
     RegisterFightTestScene();
     RegisterAnimationTestScene();
     RegisterSurvivorTestScene();
     RegisterShelterWalkTestScene();
+    RegisterFightScene();
 #endif
     RegisterFrameKitShowcase();
     RegisterComicScene();
