@@ -20,6 +20,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/GameManager.h"
@@ -96,6 +97,27 @@ void BM_StatTickWithTenBuffs(benchmark::State& state) {
     state.counters["buffs"] = player.BuffsSystem->RunningBuffsCount();
 }
 
+// Sixty frames of the survivor's stat ticks: the timer each frame, the tick with its HUD once.
+void BM_SecondOfStatTicksWithTenBuffs(benchmark::State& state) {
+    Shelter();
+    PlayerManager& player = PlayerManager::instance();
+    int ticks = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 60; ++frame) {
+            engine::Time::BeginFrame(1.0 / 60);
+            const float before = player.statsTimer;
+            player.Update();
+            if (player.statsTimer < before) ++ticks;
+        }
+        state.PauseTiming();
+        player.SetHunger(0.8f);
+        player.SetEnergy(0.8f);
+        state.ResumeTiming();
+    }
+    state.counters["ticks_per_second"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+    state.counters["buffs"] = player.BuffsSystem->RunningBuffsCount();
+}
+
 void BM_SecondOfShelterWithTenBuffs(benchmark::State& state) {
     Shelter();
     PlayerManager& player = PlayerManager::instance();
@@ -108,11 +130,21 @@ void BM_SecondOfShelterWithTenBuffs(benchmark::State& state) {
     }
 }
 
-// With `draw` false the frame is laid out but not painted, which shows what the screen itself
-// costs apart from the software painter.
-void OpenEquipmentScreen(benchmark::State& state, bool draw) {
+enum class Draw { None, List, Rasterise };
+
+// The UI pass recorded into the painter's draw list, and with `Rasterise` replayed by SDL's
+// software renderer as a headless frame or a window without a GPU would be.
+void DrawFrame(engine::Painter& painter, Draw draw) {
+    if (draw == Draw::None) return;
+    painter.Resize(painter.width(), painter.height());
+    engine::UiSystem::DrawUi(painter);
+    if (draw == Draw::Rasterise) painter.Finish();
+}
+
+void OpenEquipmentScreen(benchmark::State& state, Draw draw) {
     EquipmentManager& hub = Shelter();
     engine::Painter painter(engine::Screen::width(), engine::Screen::height());
+    size_t commands = 0;
     for (auto _ : state) {
         state.PauseTiming();
         hub.CloseAll();
@@ -120,39 +152,51 @@ void OpenEquipmentScreen(benchmark::State& state, bool draw) {
         state.ResumeTiming();
         hub.OpenEquipment(StorageType::Storage);
         engine::Runtime::Step(1.0 / 60);
-        if (draw) engine::UiSystem::DrawUi(painter);
+        if (draw == Draw::List) commands = 0;
+        DrawFrame(painter, draw);
+        if (draw == Draw::List) commands = painter.recorded().commands.size();
         benchmark::ClobberMemory();
     }
     state.counters["cells"] = static_cast<double>(hub.storageController->GetStorageSlots().size());
+    if (draw == Draw::List) state.counters["draw_commands"] = static_cast<double>(commands);
 }
 
-void DragFrame(benchmark::State& state, bool draw) {
+void DragFrame(benchmark::State& state, Draw draw) {
     EquipmentManager& hub = Shelter();
     hub.OpenEquipment(StorageType::Storage);
     engine::Runtime::Step(1.0 / 60);
     engine::Painter painter(engine::Screen::width(), engine::Screen::height());
     hub.equipment_UI->StartDrag(Item("wood"));
+    const uint64_t layoutsBefore = engine::UiSystem::layoutRebuildCount();
     int i = 0;
     for (auto _ : state) {
         engine::Input::FeedMousePosition({200.0f + static_cast<float>(i % 600), 700.0f + static_cast<float>(i % 500)});
         engine::Runtime::Step(1.0 / 60);
-        if (draw) engine::UiSystem::DrawUi(painter);
+        DrawFrame(painter, draw);
         benchmark::ClobberMemory();
         ++i;
     }
+    state.counters["layouts_per_frame"] =
+        benchmark::Counter(static_cast<double>(engine::UiSystem::layoutRebuildCount() - layoutsBefore),
+                           benchmark::Counter::kAvgIterations);
 }
 
-void BM_OpenEquipmentScreen(benchmark::State& state) { OpenEquipmentScreen(state, true); }
-void BM_OpenEquipmentScreenWithoutDrawing(benchmark::State& state) { OpenEquipmentScreen(state, false); }
-void BM_DragFrame(benchmark::State& state) { DragFrame(state, true); }
-void BM_DragFrameWithoutDrawing(benchmark::State& state) { DragFrame(state, false); }
+void BM_OpenEquipmentScreen(benchmark::State& state) { OpenEquipmentScreen(state, Draw::List); }
+void BM_OpenEquipmentScreenWithoutDrawing(benchmark::State& state) { OpenEquipmentScreen(state, Draw::None); }
+void BM_OpenEquipmentScreenRasterised(benchmark::State& state) { OpenEquipmentScreen(state, Draw::Rasterise); }
+void BM_DragFrame(benchmark::State& state) { DragFrame(state, Draw::List); }
+void BM_DragFrameWithoutDrawing(benchmark::State& state) { DragFrame(state, Draw::None); }
+void BM_DragFrameRasterised(benchmark::State& state) { DragFrame(state, Draw::Rasterise); }
 
 }  // namespace
 
 BENCHMARK(BM_StatTickWithTenBuffs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecondOfStatTicksWithTenBuffs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SecondOfShelterWithTenBuffs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenEquipmentScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenEquipmentScreenWithoutDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEquipmentScreenRasterised)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrameWithoutDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrameRasterised)->Unit(benchmark::kMillisecond);
 

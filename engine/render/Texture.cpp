@@ -40,6 +40,7 @@ void Texture::RemoveForgetListener(void* listener) {
 }
 
 std::optional<uint32_t> Texture::UniformTexel() const {
+    EnsurePixels();
     if (uniformRevision_ == revision) return uniform_;
     uniformRevision_ = revision;
     uniform_.reset();
@@ -95,18 +96,76 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return Adopt(IMG_Load(path.c_str()), path);
 }
 
+namespace {
+
+SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return loaded;
+}
+
+// The drawing's root element alone ("<svg ...></svg>"), or nothing when it cannot be told apart.
+std::string RootElementOnly(const std::string& text) {
+    const size_t open = text.find("<svg");
+    if (open == std::string::npos) return {};
+    char quote = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return text[i - 1] == '/' ? text.substr(0, i + 1) : text.substr(0, i + 1) + "</svg>";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Debug::LogError("cannot load the image " + path + ": cannot open the file");
         return nullptr;
     }
-    const std::string text = SvgWithBoxGradientsAsPercentages(
+    std::string text = SvgWithBoxGradientsAsPercentages(
         std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    return Adopt(loaded, path);
+    // The root element alone comes out at the drawing's size (SDL_image sizes it from the root's
+    // width, height and view box), at the cost of an empty picture: the drawing itself waits until
+    // it is first drawn.
+    const std::string root = RootElementOnly(text);
+    if (SDL_Surface* probe = root.empty() ? nullptr : RasteriseSvg(root, width, height)) {
+        auto t = std::make_shared<Texture>();
+        t->name = path;
+        t->width = probe->w;
+        t->height = probe->h;
+        SDL_FreeSurface(probe);
+        if (t->width > 0 && t->height > 0) {
+            t->pendingSvg_ = std::move(text);
+            t->pendingWidth_ = width;
+            t->pendingHeight_ = height;
+            return t;
+        }
+    }
+    // A drawing sized by its content alone is rasterised now.
+    return Adopt(RasteriseSvg(text, width, height), path);
+}
+
+void Texture::Rasterise() const {
+    const std::string text = std::move(pendingSvg_);
+    pendingSvg_.clear();
+    SDL_Surface* loaded = RasteriseSvg(text, pendingWidth_, pendingHeight_);
+    const std::shared_ptr<Texture> made = loaded ? FromSurface(loaded, name) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!made || made->width != width || made->height != height) {
+        Debug::LogError("cannot rasterise the image " + name + ": " + (made ? "its size changed" : IMG_GetError()));
+        pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        return;
+    }
+    pixels = std::move(made->pixels);
 }
 
 }  // namespace engine
