@@ -1,4 +1,6 @@
 // Textures from files, sprites by name and from sheets, and what a missing or broken one does.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +101,38 @@ TEST_F(TextureLoad, SvgGradientsSpanTheirShapeInEitherUnits) {
     }
     EXPECT_EQ(engine::SvgWithBoxGradientsAsPercentages(R"(<radialGradient id="l" cx="0.5" cy='.25' r="0.6" fx="50%">)"),
               R"(<radialGradient id="l" cx="50%" cy='25%' r="60%" fx="50%">)");
+}
+
+// An SVG's size is known when it is loaded and its pixels are made when first drawn: for every
+// drawing the game ships, at its own size and at a width asked for, the size told first is the size
+// SDL_image rasterises the whole drawing at.
+TEST_F(TextureLoad, EveryShippedSvgIsSizedBeforeItIsRasterisedAsItIsRasterised) {
+    int drawings = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::PathOf("sprites"))) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string path = entry.path().string();
+        for (const int width : {0, 48}) {
+            const auto lazy = Texture::LoadSvg(path, width, 0);
+            ASSERT_TRUE(lazy) << path;
+            SDL_Surface* whole = IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+            if (width > 0) {
+                SDL_FreeSurface(whole);
+                SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+                whole = IMG_LoadSizedSVG_RW(rw, width, 0);
+                SDL_RWclose(rw);
+            }
+            ASSERT_NE(whole, nullptr) << path;
+            EXPECT_EQ(lazy->width, whole->w) << path << " at width " << width;
+            EXPECT_EQ(lazy->height, whole->h) << path << " at width " << width;
+            SDL_FreeSurface(whole);
+            if (width == 0) continue;  // the small one is rasterised as well, to see its pixels come
+            lazy->EnsurePixels();
+            EXPECT_EQ(lazy->pixels.size(), static_cast<size_t>(lazy->width) * static_cast<size_t>(lazy->height)) << path;
+        }
+        ++drawings;
+    }
+    EXPECT_GT(drawings, 100);
+    EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(TextureLoad, UnreadableFilesGiveNothingAndSayWhy) {
