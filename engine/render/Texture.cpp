@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -123,6 +125,38 @@ std::string RootElementOnly(const std::string& text) {
     return {};
 }
 
+// A plain length in pixels ("128", "12.5px"), as the root's width and height are written.
+std::optional<float> PlainLength(const std::string& root, const char* attribute) {
+    const std::string key = std::string(" ") + attribute + "=";
+    const size_t at = root.find(key);
+    if (at == std::string::npos || at + key.size() >= root.size()) return std::nullopt;
+    const char quote = root[at + key.size()];
+    if (quote != '"' && quote != '\'') return std::nullopt;
+    const size_t begin = at + key.size() + 1, end = root.find(quote, begin);
+    if (end == std::string::npos) return std::nullopt;
+    std::string value = root.substr(begin, end - begin);
+    if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+    if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    char* stop = nullptr;
+    const float v = std::strtof(value.c_str(), &stop);
+    if (stop != value.c_str() + value.size() || !(v > 0)) return std::nullopt;
+    return v;
+}
+
+// The size SDL_image rasterises the drawing at, from a root given in plain pixels: its own size,
+// or scaled to the width or height asked (to fit both when both are), keeping its shape.
+std::optional<std::pair<int, int>> SizeFromRoot(const std::string& root, int width, int height) {
+    const auto w = PlainLength(root, "width"), h = PlainLength(root, "height");
+    if (!w || !h) return std::nullopt;
+    // Both sides follow one scale, each rounded up as SDL_image rounds it (so a side asked for can
+    // come out a pixel larger).
+    float scale = 1;
+    if (width > 0 && height > 0) scale = std::min(static_cast<float>(width) / *w, static_cast<float>(height) / *h);
+    else if (width > 0) scale = static_cast<float>(width) / *w;
+    else if (height > 0) scale = static_cast<float>(height) / *h;
+    return std::pair{static_cast<int>(std::ceil(*w * scale)), static_cast<int>(std::ceil(*h * scale))};
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height) {
@@ -133,16 +167,23 @@ std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, in
     }
     std::string text = SvgWithBoxGradientsAsPercentages(
         std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-    // The root element alone comes out at the drawing's size (SDL_image sizes it from the root's
-    // width, height and view box), at the cost of an empty picture: the drawing itself waits until
-    // it is first drawn.
+    // The size comes from the root element: read from its width and height when they are plain
+    // pixels, else from rasterising the root alone (an empty picture of the drawing's size, as
+    // SDL_image sizes it from the root's width, height and view box). The drawing itself waits
+    // until it is first drawn.
     const std::string root = RootElementOnly(text);
-    if (SDL_Surface* probe = root.empty() ? nullptr : RasteriseSvg(root, width, height)) {
+    std::optional<std::pair<int, int>> size = root.empty() ? std::nullopt : SizeFromRoot(root, width, height);
+    if (!size && !root.empty()) {
+        if (SDL_Surface* probe = RasteriseSvg(root, width, height)) {
+            size = std::pair{probe->w, probe->h};
+            SDL_FreeSurface(probe);
+        }
+    }
+    if (size) {
         auto t = std::make_shared<Texture>();
         t->name = path;
-        t->width = probe->w;
-        t->height = probe->h;
-        SDL_FreeSurface(probe);
+        t->width = size->first;
+        t->height = size->second;
         if (t->width > 0 && t->height > 0) {
             t->pendingSvg_ = std::move(text);
             t->pendingWidth_ = width;

@@ -111,21 +111,18 @@ TEST_F(TextureLoad, EveryShippedSvgIsSizedBeforeItIsRasterisedAsItIsRasterised) 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::PathOf("sprites"))) {
         if (entry.path().extension() != ".svg") continue;
         const std::string path = entry.path().string();
-        for (const int width : {0, 48}) {
-            const auto lazy = Texture::LoadSvg(path, width, 0);
+        // Its own size, a width, a height, both, and sizes that do not divide evenly.
+        for (const auto& [width, height] : {std::pair{0, 0}, {48, 0}, {0, 40}, {50, 30}, {37, 0}, {0, 23}}) {
+            const auto lazy = Texture::LoadSvg(path, width, height);
             ASSERT_TRUE(lazy) << path;
-            SDL_Surface* whole = IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-            if (width > 0) {
-                SDL_FreeSurface(whole);
-                SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-                whole = IMG_LoadSizedSVG_RW(rw, width, 0);
-                SDL_RWclose(rw);
-            }
+            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+            SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
             ASSERT_NE(whole, nullptr) << path;
-            EXPECT_EQ(lazy->width, whole->w) << path << " at width " << width;
-            EXPECT_EQ(lazy->height, whole->h) << path << " at width " << width;
+            EXPECT_EQ(lazy->width, whole->w) << path << " at " << width << " x " << height;
+            EXPECT_EQ(lazy->height, whole->h) << path << " at " << width << " x " << height;
             SDL_FreeSurface(whole);
-            if (width == 0) continue;  // the small one is rasterised as well, to see its pixels come
+            if (width != 48) continue;  // a small one is rasterised as well, to see its pixels come
             lazy->EnsurePixels();
             EXPECT_EQ(lazy->pixels.size(), static_cast<size_t>(lazy->width) * static_cast<size_t>(lazy->height)) << path;
         }
