@@ -288,6 +288,7 @@ void Painter::DrawLine(Vector2 from, Vector2 to, float width, Color color) {
 void Painter::DrawTexture(const Texture& texture, const Rect& source, const Quad& dest, Color tint, PaintMode mode) {
     const int tw = texture.width, th = texture.height;
     if (tw <= 0 || th <= 0) return;
+    texture.EnsurePixels();
     if (!texture.renderTarget && texture.pixels.size() < static_cast<size_t>(tw) * static_cast<size_t>(th)) return;
     for (const Vector2& corner : dest.p)
         if (!Finite(corner)) return;
@@ -365,6 +366,7 @@ void Painter::DrawTextureFan(const Texture& texture, std::span<const Vector2> po
     const size_t n = std::min(points.size(), texels.size());
     const int tw = texture.width, th = texture.height;
     if (n < 3 || tw <= 0 || th <= 0) return;
+    texture.EnsurePixels();
     if (!texture.renderTarget && texture.pixels.size() < static_cast<size_t>(tw) * static_cast<size_t>(th)) return;
     for (size_t i = 0; i < n; ++i)
         if (!Finite(points[i]) || !Finite(texels[i])) return;

@@ -145,6 +145,7 @@ RenderDevice::Place* RenderDevice::Upload(const Texture& texture, bool grey) {
     Place& p = grey ? u.grey : u.normal;
     if (p.texture && p.revision == texture.revision && p.width == texture.width && p.height == texture.height) return &p;
     const size_t n = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
+    texture.EnsurePixels();
     if (n == 0 || texture.pixels.size() < n) return nullptr;
     argb_.resize(n);
     std::transform(texture.pixels.begin(), texture.pixels.begin() + static_cast<std::ptrdiff_t>(n), argb_.begin(),

@@ -16,7 +16,9 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    // An SVG's pixels are made when first read (see EnsurePixels); anything reading them calls
+    // EnsurePixels first.
+    mutable std::vector<uint32_t> pixels;
     // Tells uploaded copies apart: unique for the run, and bumped by MarkChanged.
     const uint64_t id;
     uint64_t revision = 0;
@@ -30,7 +32,15 @@ struct Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    uint32_t At(int x, int y) const {
+        EnsurePixels();
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+    // Rasterises a picture whose size was known before its pixels (an SVG loaded but not yet
+    // drawn), so start-up does not pay for pictures that are not on screen.
+    void EnsurePixels() const {
+        if (!pendingSvg_.empty()) Rasterise();
+    }
     // After changing pixels or size in place, so the uploaded copy is refreshed.
     void MarkChanged() { ++revision; }
     // The one texel every texel equals, or nothing; worked out once per revision. Such textures
@@ -41,6 +51,7 @@ struct Texture {
     // PNG or SVG through SDL_image; nullptr (and an error line) when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // An SVG rasterised at this size in pixels; a side of 0 follows the drawing's aspect ratio.
+    // Its size is known at once; its pixels are made when first read.
     static std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height);
 
     // Renderers that keep uploaded copies hear of every texture that goes away.
@@ -49,6 +60,10 @@ struct Texture {
     static void RemoveForgetListener(void* listener);
 
 private:
+    void Rasterise() const;
+    // The SVG still to rasterise, and the size asked for it.
+    mutable std::string pendingSvg_;
+    int pendingWidth_ = 0, pendingHeight_ = 0;
     mutable uint64_t uniformRevision_ = ~0ull;
     mutable std::optional<uint32_t> uniform_;
 };

@@ -76,7 +76,8 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     rt->SetAnchors({0, 0}, {0, 0});
     rt->setPivot({0.5f, 0.5f});
     rt->setSizeDelta(size);
-    rt->setLocalRotation(Quaternion::identity());
+    // Each setter dirties the world matrices of the whole canvas below it, so only a change is set.
+    if (!(rt->localRotation() == Quaternion::identity())) rt->setLocalRotation(Quaternion::identity());
     if (!(rt->localScale() == Vector3(s, s, s))) rt->setLocalScale({s, s, s});
     // The canvas's centre sits at the centre of the screen, whose world units are pixels.
     const Vector3 centre{screenWidth * 0.5f, screenHeight * 0.5f, 0};

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -43,6 +44,17 @@ bool UiDrawContext::IsAxisAligned(const Quad& q) {
            q.p[2].x >= q.p[0].x && q.p[2].y >= q.p[0].y;
 }
 
+Rect UiDrawContext::Around(const Quad& q) {
+    float x0 = q.p[0].x, x1 = q.p[0].x, y0 = q.p[0].y, y1 = q.p[0].y;
+    for (const Vector2& p : q.p) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+}
+
 void FillPlain(Painter& painter, const Quad& q, Color c) {
     // Upright rectangles keep hard pixel edges, like textures; turned ones are smoothed.
     if (UiDrawContext::IsAxisAligned(q)) painter.FillRect(Rect::MinMax(q.p[0].x, q.p[0].y, q.p[2].x, q.p[2].y), c);
@@ -58,6 +70,16 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+
+const Canvas* Graphic::RootCanvas() const {
+    const UiSystem::StructureKey key = UiSystem::CurrentStructure();
+    if (!(key == canvasKey_)) {
+        canvasKey_ = key;
+        const Canvas* c = gameObject()->GetComponentInParent<Canvas>(true);
+        rootCanvas_ = c ? c->rootCanvas() : nullptr;
+    }
+    return rootCanvas_;
+}
 
 Color Graphic::DrawColor(const UiDrawContext& ctx) const {
     Color c = color * tint_;

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Painter.h"
 #include "engine/runtime/Component.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -43,6 +44,8 @@ struct UiDrawContext {
     // True when the quad is an upright rectangle on screen (no rotation), so nine-slices and
     // fills can be cut in screen space.
     static bool IsAxisAligned(const Quad& q);
+    // The upright box around a quad, a pixel wider on each side (drawing snaps to whole pixels).
+    static Rect Around(const Quad& q);
 };
 
 // A plain rectangle in one colour, drawn with hard pixel edges when upright.
@@ -71,6 +74,14 @@ public:
 
     // Draws this graphic only. The base draws nothing.
     virtual void Draw(UiDrawContext& ctx) { (void)ctx; }
+    // The screen rectangle that Draw stays within, when the graphic knows one without drawing;
+    // false when it may draw anywhere. The UI pass skips graphics wholly outside the clip (the
+    // cells of a paged grid beyond its mask, say), so nothing off screen is prepared.
+    virtual bool ScreenBounds(const UiDrawContext& ctx, Rect& bounds) {
+        (void)ctx;
+        (void)bounds;
+        return false;
+    }
     // A finer hit test after the rect test passed (a filled image's cut-off part, say).
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
         (void)screenPoint;
@@ -89,6 +100,16 @@ public:
     // For the UI system: moves a running CrossFadeColor on by a frame.
     void AdvanceTint(float scaledDelta, float unscaledDelta);
     bool tintFading() const { return tintRunning_; }
+    // For the UI system: the root canvas above, as the walk of the draw list found it, valid
+    // while the structure stays `key`.
+    void NoteRootCanvas(const Canvas* root, const UiSystem::StructureKey& key) {
+        rootCanvas_ = root;
+        canvasKey_ = key;
+    }
+
+protected:
+    // The root canvas above (or on) this object, found again when the structure changed.
+    const Canvas* RootCanvas() const;
 
 private:
     // An object's transform never changes, so the cast is done once.
@@ -101,6 +122,8 @@ private:
     float tintElapsed_ = 0;
     bool tintUnscaled_ = false;
     bool tintRunning_ = false;
+    mutable const Canvas* rootCanvas_ = nullptr;
+    mutable UiSystem::StructureKey canvasKey_;
 };
 
 }  // namespace engine

@@ -193,6 +193,14 @@ void Image::Draw(UiDrawContext& ctx) {
     }
 }
 
+// Every type draws inside the rect (preserving the aspect only shrinks it).
+bool Image::ScreenBounds(const UiDrawContext& ctx, Rect& bounds) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return false;
+    bounds = UiDrawContext::Around(ctx.ToScreen(*rt, rt->rect()));
+    return true;
+}
+
 void Image::DrawSimple(UiDrawContext& ctx, const Sprite* s, const Rect& local, Color c) {
     const Quad q = ctx.ToScreen(*rectTransform(), local);
     if (!s || !s->texture) {

@@ -41,6 +41,7 @@ public:
     void SetNativeSize();
 
     void Draw(UiDrawContext& ctx) override;
+    bool ScreenBounds(const UiDrawContext& ctx, Rect& bounds) override;
 
     float minWidth() const override { return 0; }
     float preferredWidth() const override;

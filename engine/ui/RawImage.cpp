@@ -36,4 +36,11 @@ void RawImage::Draw(UiDrawContext& ctx) {
     ctx.painter.DrawTexture(*texture, src, q, c, paintMode());
 }
 
+bool RawImage::ScreenBounds(const UiDrawContext& ctx, Rect& bounds) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return false;
+    bounds = UiDrawContext::Around(ctx.ToScreen(*rt, rt->rect()));
+    return true;
+}
+
 }  // namespace engine

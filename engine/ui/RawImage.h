@@ -14,6 +14,7 @@ public:
 
     void SetNativeSize();
     void Draw(UiDrawContext& ctx) override;
+    bool ScreenBounds(const UiDrawContext& ctx, Rect& bounds) override;
 
     float preferredWidth() const override;
     float preferredHeight() const override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -18,13 +19,7 @@ std::string Text::shownText() const { return supportRichText ? RichText::StripTa
 float Text::pixelsPerUnit() const {
     // Texts are measured at the canvas's own scale (not at the scale of a running pop
     // animation), so layout does not change while a panel bounces.
-    const UiSystem::StructureKey key = UiSystem::CurrentStructure();
-    if (!(key == canvasKey_)) {
-        canvasKey_ = key;
-        const Canvas* c = gameObject()->GetComponentInParent<Canvas>(true);
-        rootCanvas_ = c ? c->rootCanvas() : nullptr;
-    }
-    const Canvas* root = rootCanvas_;
+    const Canvas* root = RootCanvas();
     if (!root) return 1;
     if (root->isScreenSpace()) return root->scaleFactor();
     const Camera* cam = root->EventCamera();
@@ -54,13 +49,39 @@ TextSettings Text::Settings(float size) const {
     return s;
 }
 
-const TextLayoutResult& Text::layout() {
+TextSettings Text::LayoutKey() const {
     TextSettings s = Settings(static_cast<float>(fontSize));
     if (resizeTextForBestFit) {
         s.fontSize = static_cast<float>(resizeTextMaxSize);
         // The best-fit inputs stand in for the size in the cache key.
         s.lineSpacing += static_cast<float>(resizeTextMinSize) * 1e-6f;
     }
+    return s;
+}
+
+void Text::MeasureInk() {
+    hasInk_ = false;
+    for (const LaidOutGlyph& g : cached_.glyphs) {
+        const Glyph& glyph = (g.bold ? Font::Bold() : Font::Regular()).GetGlyph(g.codePoint, g.pixelSize);
+        if (!glyph.inked()) continue;
+        const float left = g.x + static_cast<float>(glyph.offsetX);
+        const float top = g.baseline - static_cast<float>(glyph.offsetY);
+        const float right = left + static_cast<float>(glyph.mask.width);
+        const float bottom = top + static_cast<float>(glyph.mask.height);
+        if (!hasInk_) {
+            inkLeft_ = left, inkTop_ = top, inkRight_ = right, inkBottom_ = bottom;
+            hasInk_ = true;
+            continue;
+        }
+        inkLeft_ = std::min(inkLeft_, left);
+        inkTop_ = std::min(inkTop_, top);
+        inkRight_ = std::max(inkRight_, right);
+        inkBottom_ = std::max(inkBottom_, bottom);
+    }
+}
+
+const TextLayoutResult& Text::layout() {
+    const TextSettings s = LayoutKey();
     if (cacheValid_ && cachedText_ == text && cachedSettings_ == s) return cached_;
     cachedText_ = text;
     cachedSettings_ = s;
@@ -68,6 +89,7 @@ const TextLayoutResult& Text::layout() {
     if (!resizeTextForBestFit) {
         cachedSize_ = fontSize;
         cached_ = TextGenerator::Layout(text, Settings(static_cast<float>(fontSize)));
+        MeasureInk();
         return cached_;
     }
     // The largest size that fits, by bisection (fitting only gets harder as the size grows).
@@ -90,7 +112,23 @@ const TextLayoutResult& Text::layout() {
     }
     cachedSize_ = best;
     cached_ = TextGenerator::Layout(text, Settings(static_cast<float>(best)));
+    MeasureInk();
     return cached_;
+}
+
+bool Text::ScreenBounds(const UiDrawContext& ctx, Rect& bounds) {
+    RectTransform* rt = rectTransform();
+    if (!rt || !cacheValid_ || cachedText_ != text || !(cachedSettings_ == LayoutKey())) return false;
+    if (!hasInk_) {
+        bounds = Rect();
+        return true;
+    }
+    const float ppu = cachedSettings_.pixelsPerUnit > 0 ? cachedSettings_.pixelsPerUnit : 1.0f;
+    const Rect r = rt->rect();
+    const Rect ink = Rect::MinMax(r.xMin() + inkLeft_ / ppu, r.yMax() - inkBottom_ / ppu, r.xMin() + inkRight_ / ppu,
+                                  r.yMax() - inkTop_ / ppu);
+    bounds = UiDrawContext::Around(ctx.ToScreen(*rt, ink));
+    return true;
 }
 
 void Text::CalculateLayoutInputHorizontal() {

@@ -42,6 +42,9 @@ public:
     float pixelsPerUnit() const;
 
     void Draw(UiDrawContext& ctx) override;
+    // Known once the text has been laid out for its current content and rect: the box of its
+    // inked glyphs.
+    bool ScreenBounds(const UiDrawContext& ctx, Rect& bounds) override;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -55,6 +58,9 @@ public:
 
 private:
     TextSettings Settings(float size) const;
+    // What the cached layout is keyed on.
+    TextSettings LayoutKey() const;
+    void MeasureInk();
     std::string cachedText_;
     TextSettings cachedSettings_;
     TextLayoutResult cached_;
@@ -62,9 +68,9 @@ private:
     int cachedSize_ = 0;
     float preferredWidth_ = 0;
     float preferredHeight_ = 0;
-    // The root canvas above, found again when the hierarchy changes.
-    mutable const Canvas* rootCanvas_ = nullptr;
-    mutable UiSystem::StructureKey canvasKey_;
+    // The inked glyphs of the cached layout, pixels from the rect's top-left (y down).
+    bool hasInk_ = false;
+    float inkLeft_ = 0, inkTop_ = 0, inkRight_ = 0, inkBottom_ = 0;
     // What the layout pass last saw, to tell when the preferred size may have changed.
     std::string layoutText_;
     TextSettings layoutSettings_;

@@ -38,6 +38,7 @@ struct LayoutNode {
 
 struct SortingCanvas {
     Canvas* canvas = nullptr;
+    const Canvas* root = nullptr;  // its root canvas
     int inheritedClip = -1;
     int inheritedGroup = -1;
     size_t discovery = 0;
@@ -66,6 +67,7 @@ struct UiState {
     uint64_t layoutRebuilds = 0;
     std::vector<Ref<Graphic>> fades;
     int screenW = -1, screenH = -1;
+    UiSystem::StructureKey walkedStructure;  // the structure the lists are being built for
 };
 
 UiState& S() {
@@ -150,6 +152,7 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
             if (cv->overrideSorting) {
                 SortingCanvas nested;
                 nested.canvas = cv;
+                nested.root = sc.root;
                 nested.inheritedClip = clip;
                 nested.inheritedGroup = group;
                 nested.discovery = ++discovery;
@@ -176,6 +179,7 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
         if (!anyGraphic) break;
         if (!(KindsOf(owned.get()) & kGraphic)) continue;
         if (auto* g = Live<Graphic>(owned.get())) {
+            g->NoteRootCanvas(sc.root, s.walkedStructure);
             UiDrawItem item;
             item.graphic = g;
             item.canvas = sc.canvas;
@@ -185,8 +189,9 @@ void Traverse(Transform* t, SortingCanvas& sc, int clip, int group, bool parentI
         }
     }
     // Layout cares about controllers, and about the sizes of what a controller reads.
-    auto* rt = dynamic_cast<RectTransform*>(t);
-    if (rt && (hasGroupController || hasSelfController || parentInLayoutGroup)) {
+    const bool laidOut = hasGroupController || hasSelfController || parentInLayoutGroup;
+    auto* rt = laidOut || mask || rectMask ? dynamic_cast<RectTransform*>(t) : nullptr;
+    if (rt && laidOut) {
         LayoutNode node;
         node.rect = rt;
         for (const auto& owned : comps) {
@@ -223,6 +228,7 @@ void RebuildLists() {
     s.drawOrderKey.clear();
     s.drawList.clear();
     s.flattened = false;
+    s.walkedStructure = UiSystem::CurrentStructure();
     // The enabled ones on active objects, as their own enable and disable report them (a search
     // through every component of the scene would cost a scene-sized pass at each rebuild).
     s.safeAreas = s.enabledSafeAreas;
@@ -245,6 +251,7 @@ void RebuildLists() {
         s.rootCanvases.push_back(c);
         SortingCanvas sc;
         sc.canvas = c;
+        sc.root = c;
         sc.discovery = ++discovery;
         queue.push_back(std::move(sc));
     }
@@ -463,6 +470,9 @@ void UiSystem::DrawUi(Painter& painter) {
             pushedClip = item.clip;
         }
         UiDrawContext ctx{painter, CanvasCamera(item.canvas), alpha};
+        // Under a mask (a scrolled list, a paged grid) much may lie outside: that is not prepared.
+        if (Rect bounds; item.clip >= 0 && g->ScreenBounds(ctx, bounds) && !bounds.Overlaps(painter.CurrentClip()))
+            continue;
         g->Draw(ctx);
     }
     if (pushed) painter.PopClip();

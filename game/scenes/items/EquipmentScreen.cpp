@@ -31,7 +31,9 @@ using engine::TextAnchor;
 using namespace ui;
 
 constexpr const char* kPageDot = "ui/page_dot";
-constexpr int kSortingOrder = 5;
+// Over the HUD (1) and the shelter's overlay layer (10: the build position, the rooms' bars and
+// bubbles), under the room popups (30) and the shop (40) that the screen closes itself for.
+constexpr int kSortingOrder = 20;
 constexpr float kBarWidth = 190;
 
 engine::GameObject* PageDot(engine::Transform* parent) {

@@ -140,6 +140,61 @@ TEST_F(UiDrawTest, TextDrawsInsideItsRectInItsColours) {
     EXPECT_NEAR(redMinX - 100, 299 - lastLit, 3);
 }
 
+// Graphics wholly outside a mask are skipped before they draw; what pokes into it must still show,
+// on the frame a text is first laid out and on the frames after, wherever the content moves.
+TEST_F(UiDrawTest, MaskedGraphicsShowWhateverPartOfThemReachesIntoTheMask) {
+    Box("Background", root(), {0, 0}, {400, 300}, Color::FromRgba8(0, 0, 0));
+    engine::Image* view = Box("View", root(), {100, 100}, {200, 100}, Color::FromRgba8(0, 0, 0));
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    RectTransform* content = Make("Content", view->transform(), {0, 0}, {200, 100});
+    struct Case {
+        const char* what;
+        bool text;
+        engine::TextAnchor alignment;
+        Vector2 at, size;  // in the mask's rect
+        bool reaches;      // whether any of its ink lies inside the mask
+    };
+    const Case cases[] = {
+        {"a box across the left edge", false, engine::TextAnchor::UpperLeft, {-40, 20}, {50, 30}, true},
+        {"a box left of the mask", false, engine::TextAnchor::UpperLeft, {-60, 20}, {50, 30}, false},
+        {"a box above the mask", false, engine::TextAnchor::UpperLeft, {20, 102}, {50, 30}, false},
+        // The rect lies mostly below the mask; its first line, at the rect's top, reaches in.
+        {"a text hanging from the top of its rect", true, engine::TextAnchor::UpperLeft, {50, -60}, {100, 70}, true},
+        {"a text standing on the bottom of its rect", true, engine::TextAnchor::LowerLeft, {50, 90}, {100, 70}, true},
+        {"a text right of the mask", true, engine::TextAnchor::MiddleCenter, {205, 20}, {100, 60}, false},
+    };
+    for (const Case& c : cases) {
+        RectTransform* rt = Make(c.what, content, c.at, c.size);
+        if (c.text) {
+            auto* label = rt->gameObject()->AddComponent<engine::Text>();
+            label->fontSize = 30;
+            label->alignment = c.alignment;
+            label->color = Color::white();
+            label->text = "HHHH";
+        } else {
+            rt->gameObject()->AddComponent<engine::Image>()->color = Color::white();
+        }
+        auto litInside = [&] {
+            int lit = 0;
+            for (int y = 100; y < 200; ++y)
+                for (int x = 100; x < 300; ++x) lit += At(x, y).r > 128 ? 1 : 0;
+            return lit;
+        };
+        for (int frame = 0; frame < 2; ++frame) {
+            Render();
+            EXPECT_EQ(litInside() > 0, c.reaches) << c.what << ", frame " << frame;
+        }
+        // Scrolled so that it lies well inside, then back where it was.
+        content->setAnchoredPosition({100 - c.at.x - c.size.x / 2, 50 - c.at.y - c.size.y / 2});
+        Render();
+        EXPECT_GT(litInside(), 0) << c.what << ", scrolled in";
+        content->setAnchoredPosition({0, 0});
+        Render();
+        EXPECT_EQ(litInside() > 0, c.reaches) << c.what << ", scrolled back";
+        engine::Object::Destroy(rt->gameObject());
+    }
+}
+
 TEST_F(UiDrawTest, HeadlessScreenshotHoldsTheFrame) {
     Box("Background", root(), {0, 0}, {400, 300}, Color::FromRgba8(10, 20, 30));
     Box("Corner", root(), {0, 250}, {50, 50}, Color::FromRgba8(250, 100, 0));

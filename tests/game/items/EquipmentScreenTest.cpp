@@ -11,11 +11,18 @@
 #include "game/frame/data/ItemKinds.h"
 #include "game/frame/data/LocationSettingsData.h"
 #include "game/items/CustomGridLayoutGroup.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "game/shelter/SheltersManager.h"
+#include "game/shelter/SheltersTower_UI.h"
 #include "tests/game/items/EquipmentScreenFixture.h"
 
 namespace {
 
 using testing_support::EquipmentScreenTest;
+using testing_support::GameHarness;
+
+constexpr const char* kBuildButton = "ShelterTowerUI/CreatorOverlay/BuildPanel/BuildButton";
 
 Notifications_UI& Popup() { return *NotificationsManager::instance().notifications_UI; }
 
@@ -81,6 +88,35 @@ TEST_F(EquipmentScreenTest, AQuickTapOpensDetailsAndAHoldPicksTheItemUp) {
     EXPECT_FALSE(Screen().IsDrag());
     EXPECT_FALSE(Details().IsOpen());
     EXPECT_EQ(Backpack().GetFirstSlotItem()->holdItem, Item("wood"));
+}
+
+// Nothing of the shelter behind (its build position, the rooms' overlays) comes over the open
+// screen: with the build position behind any cell of the shown page or the hands, the pointer
+// still reaches the cell.
+TEST_F(EquipmentScreenTest, TheOpenScreenIsOverEverythingOfTheShelterBehindIt) {
+    OpenScreen(15);
+    std::vector<const engine::Component*> cells;
+    for (int i = 0; i < 15; ++i) cells.push_back(StorageCell(i));
+    cells.push_back(Screen().transform()->Find("Window/Containers/HandsPanel/Band/Equipped/WeaponSlot"));
+    SheltersTower_UI* overlays = SheltersManager::instance().sheltersTower_UI.get();
+    ASSERT_NE(overlays, nullptr);
+    for (const engine::Component* cell : cells) {
+        ASSERT_NE(cell, nullptr);
+        const engine::Vector2 centre = Centre(cell);
+        // The build button's centre onto the cell's: placed once, then moved by how far it missed.
+        engine::Vector2 aim = centre;
+        for (int pass = 0; pass < 2; ++pass) {
+            const engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({aim.x, aim.y, 10});
+            overlays->RepositionShelterCreatorUI({world.x, world.y});
+            game.Step();
+            aim = aim + (centre - Centre(GameHarness::Find(kBuildButton)->transform()));
+        }
+        ASSERT_LT((Centre(GameHarness::Find(kBuildButton)->transform()) - centre).magnitude(), 20.0f);
+        const auto hits = engine::EventSystem::RaycastAllAt(centre);
+        ASSERT_FALSE(hits.empty()) << cell->gameObject()->name();
+        EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(Screen().transform()))
+            << cell->gameObject()->name() << " is covered by " << hits.front().gameObject->name();
+    }
 }
 
 TEST_F(EquipmentScreenTest, SwipesTurnPagesPastAFifthOfAPageAndNeverPastTheEnds) {

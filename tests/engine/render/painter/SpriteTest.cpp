@@ -1,4 +1,6 @@
 // Textures from files, sprites by name and from sheets, and what a missing or broken one does.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +101,35 @@ TEST_F(TextureLoad, SvgGradientsSpanTheirShapeInEitherUnits) {
     }
     EXPECT_EQ(engine::SvgWithBoxGradientsAsPercentages(R"(<radialGradient id="l" cx="0.5" cy='.25' r="0.6" fx="50%">)"),
               R"(<radialGradient id="l" cx="50%" cy='25%' r="60%" fx="50%">)");
+}
+
+// An SVG's size is known when it is loaded and its pixels are made when first drawn: for every
+// drawing the game ships, at its own size and at a width asked for, the size told first is the size
+// SDL_image rasterises the whole drawing at.
+TEST_F(TextureLoad, EveryShippedSvgIsSizedBeforeItIsRasterisedAsItIsRasterised) {
+    int drawings = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::PathOf("sprites"))) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string path = entry.path().string();
+        // Its own size, a width, a height, both, and sizes that do not divide evenly.
+        for (const auto& [width, height] : {std::pair{0, 0}, {48, 0}, {0, 40}, {50, 30}, {37, 0}, {0, 23}}) {
+            const auto lazy = Texture::LoadSvg(path, width, height);
+            ASSERT_TRUE(lazy) << path;
+            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+            SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
+            ASSERT_NE(whole, nullptr) << path;
+            EXPECT_EQ(lazy->width, whole->w) << path << " at " << width << " x " << height;
+            EXPECT_EQ(lazy->height, whole->h) << path << " at " << width << " x " << height;
+            SDL_FreeSurface(whole);
+            if (width != 48) continue;  // a small one is rasterised as well, to see its pixels come
+            lazy->EnsurePixels();
+            EXPECT_EQ(lazy->pixels.size(), static_cast<size_t>(lazy->width) * static_cast<size_t>(lazy->height)) << path;
+        }
+        ++drawings;
+    }
+    EXPECT_GT(drawings, 100);
+    EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(TextureLoad, UnreadableFilesGiveNothingAndSayWhy) {
