@@ -6,6 +6,8 @@
 #include "game/scenes/main/MainScene.h"
 #include "game/scenes/animationtest/AnimationTestScene.h"
 #include "game/scenes/characters/FighterTemplates.h"
+#include "game/scenes/fight/EnemyTemplates.h"
+#include "game/scenes/fight/FightScene.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/showcase/FrameKitShowcase.h"
@@ -22,10 +24,12 @@ void RegisterGame() {
     RegisterShowcaseScene();
     RegisterPlatformShowcase();
     RegisterFighterTemplates();
+    RegisterEnemyTemplates();
 #if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
     RegisterFightTestScene();
     RegisterAnimationTestScene();
     RegisterSurvivorTestScene();
+    RegisterFightScene();
 #endif
     RegisterFrameKitShowcase();
 }

@@ -306,8 +306,7 @@ def glove(x, y):
 
 # ---------------------------------------------------------------- the mutant dog
 
-def dog_parts():
-    fur, dark, belly = "#6f7a5a", "#4e5740", "#8a8f6a"
+def dog_parts(fur="#6f7a5a", dark="#4e5740", belly="#8a8f6a", eye="#e0301c"):
     return {
         "body": (80, 34, f'<path d="M6 14 Q8 3 28 3 Q52 1 70 6 Q79 10 78 19 Q76 30 60 31 Q40 33 20 30 Q4 28 6 14 Z" fill="{fur}"/>'
                          f'<path d="M20 30 Q40 33 60 31 Q70 30 74 25 Q56 27 38 26 Q22 25 10 22 Q12 28 20 30 Z" fill="{belly}"/>'
@@ -317,7 +316,7 @@ def dog_parts():
         "neck": (22, 24, limb(22, 24, fur, 20, 16)),
         "head": (40, 28, f'<path d="M2 11 Q4 2 17 3 L33 8 Q39 11 37 16 L21 25 Q4 24 2 11 Z" fill="{fur}" stroke="{OUT}" stroke-width="{SW}"/>'
                          f'<path d="M7 4 L11 -4 L16 4 Z" fill="{dark}" stroke="{OUT}" stroke-width="1"/>'
-                         f'<circle cx="22" cy="10" r="2.6" fill="#e0301c"/><circle cx="22.6" cy="9.4" r="0.8" fill="#ffe0a0"/>'
+                         f'<circle cx="22" cy="10" r="2.6" fill="{eye}"/><circle cx="22.6" cy="9.4" r="0.8" fill="#ffe0a0"/>'
                          f'<ellipse cx="36" cy="11" rx="2" ry="1.6" fill="{OUT}"/>'
                          f'<path d="M18 19 l2 4 l2 -3 l2 4 l2 -4" stroke="#f4f0e0" stroke-width="1.2" fill="none"/>'),
         "jaw": (26, 10, f'<path d="M1 2 L24 2 Q25 8 18 9 L3 8 Z" fill="{dark}" stroke="{OUT}" stroke-width="1.1"/>'

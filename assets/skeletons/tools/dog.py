@@ -121,7 +121,7 @@ def animations():
     return A
 
 
-def skeleton(write_svg):
+def skeleton(write_svg, looks=None):
     name = "mutant_dog"
     parts = art.dog_parts()
     for part, (w, h, body) in parts.items():
@@ -145,5 +145,17 @@ def skeleton(write_svg):
         grow = 1.18 if att in ("head", "jaw") else 1.0  # a big, mean head
         skin[s] = {att: {"sprite": f"characters/{name}/{att}", "x": c[0] * grow, "y": c[1] * grow,
                          "width": round(w * grow, 2), "height": round(h * grow, 2)}}
+    skins = {"default": skin}
+    for look, colours in (looks or {}).items():
+        skins[look] = {}
+        if not colours:
+            continue
+        look_parts = art.dog_parts(**colours)
+        for s, att, _far in SLOTS:
+            w, h, body = look_parts[att]
+            sprite = f"characters/{name}/looks/{look}/{att}"
+            write_svg(sprite, w, h, body)
+            region = dict(skin[s][att], sprite=sprite)
+            skins[look].setdefault(s, {})[att] = region
     return {"name": name, "scale": 0.01, "defaultMix": 0.1, "bones": out_bones, "slots": slots,
-            "skins": {"default": skin}, "events": {"hit": {}}, "animations": animations()}
+            "skins": skins, "events": {"hit": {}}, "animations": animations()}

@@ -14,6 +14,7 @@ import art  # noqa: E402
 import dog  # noqa: E402
 import effects  # noqa: E402
 import human  # noqa: E402
+import looks  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SPRITES = ROOT + "/sprites"
@@ -49,16 +50,19 @@ def dump(obj, path):
 
 
 def main():
-    # Everything below these folders is written here, so stale pictures never linger.
-    for folder in ("characters", "effects", "fighttest", "animationtest"):
+    # Everything below these folders is written here, so stale pictures never linger (effects/
+    # also holds other tools' pictures, so it is only written over).
+    for folder in ("characters", "fighttest", "animationtest"):
         shutil.rmtree(f"{SPRITES}/{folder}", ignore_errors=True)
     for item, (w, h, body, _grip, _points) in art.items().items():
         write_svg(f"characters/items/{item}", w, h, body)
     os.makedirs(ROOT + "/skeletons", exist_ok=True)
     dump(human.skeleton("survivor", "survivor", False, True, write_svg=write_svg), ROOT + "/skeletons/survivor.json")
-    dump(human.skeleton("raider", "raider", True, False, write_svg=write_svg), ROOT + "/skeletons/raider.json")
-    dump(human.skeleton("brute", "brute", True, False, scale=1.1, write_svg=write_svg), ROOT + "/skeletons/brute.json")
-    dump(dog.skeleton(write_svg), ROOT + "/skeletons/mutant_dog.json")
+    dump(human.skeleton("raider", "raider", True, False, write_svg=write_svg,
+                                looks=looks.HUMAN_LOOKS["raider"]), ROOT + "/skeletons/raider.json")
+    dump(human.skeleton("brute", "brute", True, False, scale=1.1, write_svg=write_svg,
+                                looks=looks.HUMAN_LOOKS["brute"]), ROOT + "/skeletons/brute.json")
+    dump(dog.skeleton(write_svg, looks.DOG_LOOKS), ROOT + "/skeletons/mutant_dog.json")
     effects.all_effects(SPRITES)
     print("ok")
 

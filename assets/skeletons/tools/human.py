@@ -492,7 +492,7 @@ def fight_animations():
 
 # ---------------------------------------------------------------- the skeleton file
 
-def skeleton(name, palette, face_left, armour, scale=1.0, write_svg=None):
+def skeleton(name, palette, face_left, armour, scale=1.0, write_svg=None, looks=None):
     parts = art.human_parts(art.PALETTES[palette])
     for part, (w, h, body) in parts.items():
         write_svg(f"characters/{name}/{part}", w, h, body)
@@ -549,5 +549,22 @@ def skeleton(name, palette, face_left, armour, scale=1.0, write_svg=None):
                     skin[s][aname] = region(sprite, w, h, ARMOUR_CENTRE["upper_arm"])
             else:
                 skin.setdefault("head_attachment", {})[aname] = region(sprite, w, h, ARMOUR_CENTRE[aname])
+    skins = {"default": skin}
+    for look, changes in (looks or {}).items():
+        skins[look] = look_skin(name, look, dict(art.PALETTES[palette], **changes), region, write_svg) if changes else {}
     return {"name": name, "scale": 0.01, "defaultMix": 0.1, "bones": out_bones, "slots": slots,
-            "skins": {"default": skin}, "events": {"hit": {}, "throw": {}}, "animations": human_animations()}
+            "skins": skins, "events": {"hit": {}, "throw": {}}, "animations": human_animations()}
+
+
+def look_skin(name, look, palette, region, write_svg):
+    """A skin that dresses every body part of the rig in the look's own pictures."""
+    parts = art.human_parts(palette)
+    skin = {}
+    for s, _bone, att, _ in SLOTS:
+        if not att:
+            continue
+        w, h, body = parts[att]
+        sprite = f"characters/{name}/looks/{look}/{att}"
+        write_svg(sprite, w, h, body)
+        skin.setdefault(s, {})[att] = region(sprite, w, h, PART_CENTRE[att])
+    return skin

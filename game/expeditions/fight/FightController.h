@@ -18,6 +18,7 @@
 // advertisement offer (`StartFightAfterDie` hides their advertisement buttons then), and the thrown
 // items' flight (`GrenadesAnimationsController`): until then the molotov and the flashbang act at
 // once, without a bottle or a can crossing the screen.
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Event.h"
@@ -58,7 +59,7 @@ public:
     void StartFight();
     // After a revive in the fight.
     void StartFightAfterDie();
-    void PauseFight(bool pause) { _pauseFight = pause; }
+    void PauseFight(bool pause);
     void UsePlayerSpecialItem(SpecialItemType type);
     void EndFight();
 
@@ -118,6 +119,10 @@ private:
     void TriggerMolotov();
     // A blow's moment: only while the fight goes on and both sides stand.
     bool CanLand() const;
+    // An enemy's blow, bash or burn on the survivor: the armour takes its share and wears.
+    void HurtPlayer(float damage, bool special);
+    // A special action whose moment came too late: no effect, and the survivor is free again.
+    void DropSpecialAction();
     engine::Routine PlayerBashSequence();
     engine::Routine EnemyBashSequence();
     engine::Routine FlashbangSequence();
@@ -156,4 +161,6 @@ private:
     engine::RoutineHandle _endRoutine;
     engine::RoutineHandle _flashbangRoutine;
     engine::RoutineHandle _enemyBashRoutine;
+    // Moves on whenever an enemy bash starts or is stopped, so a stopped one cannot land later.
+    uint64_t _enemyBashGeneration = 0;
 };

@@ -37,7 +37,8 @@ public:
     // The location run the confirm hands the drop to.
     IFightLocation* location = nullptr;
 
-    void Awake() override;
+    // Wires the confirm button.
+    void Start() override;
 
     void DisplayWinInfo(int64_t addExpAmount, const std::vector<ItemCraftingMaterials>& itemsFromDrop);
     void RestartWinPanelController();

@@ -196,11 +196,12 @@ GameObject* BuildMeleeView(Transform* parent) {
 }  // namespace
 
 AnimationController* BuildFighter(const std::string& name, const std::string& skeleton, Transform* parent,
-                                  int sortingOrder) {
+                                  int sortingOrder, const std::string& skin) {
     GameObject* root = GameObject::Create(name, parent);
     Transform* t = root->transform();
     auto* sa = root->AddComponent<engine::SkeletonAnimation>();
     sa->skeletonDataAsset = skeleton;
+    sa->initialSkinName = skin;
     sa->startingAnimation = "idle/idle";
     sa->loop = true;
     sa->setSortingOrder(sortingOrder);

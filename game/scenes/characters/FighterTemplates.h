@@ -20,7 +20,8 @@ constexpr int kEnemySortingOffset = 20;
 void RegisterFighterTemplates();
 
 // Builds a fighter of the named skeleton under `parent`; its renderers sort from `sortingOrder` up.
+// `skin` names one of the skeleton's looks (empty: its default one).
 AnimationController* BuildFighter(const std::string& name, const std::string& skeleton, engine::Transform* parent,
-                                  int sortingOrder);
+                                  int sortingOrder, const std::string& skin = "");
 
 }  // namespace game

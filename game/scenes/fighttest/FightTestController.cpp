@@ -72,7 +72,8 @@ void FightTestController::SpawnEnemy() {
     const EnemyData* data = enemyData();
     if (!data) return;
     engine::GameObject* go = engine::Templates::Instantiate(data->enemyPrefab, arena.get(), enemyPosition);
-    enemy_ = go ? go->GetComponent<AnimationController>() : nullptr;
+    // The enemy's body is a child of its object.
+    enemy_ = go ? go->GetComponentInChildren<AnimationController>() : nullptr;
     if (!enemy_) return;
     // As a location spawns it: weapon and guard, then the overrides its data asks for.
     const WeaponItemData* weapon = data->weapon;

@@ -343,7 +343,12 @@ TEST_F(ContentTest, SkinsAndAnimationsExistInTheSkeletons) {
     for (const EnemyData* enemy : enemies) {
         const std::string prefix = "enemies/";
         ASSERT_EQ(enemy->enemyPrefab.rfind(prefix, 0), 0u) << enemy->Id;
-        const engine::Json skeleton = Skeleton(enemy->enemyPrefab.substr(prefix.size()));
+        // "enemies/<skeleton>/<look>": the skeleton, worn in its skin of that look.
+        const std::string rest = enemy->enemyPrefab.substr(prefix.size());
+        const size_t slash = rest.find('/');
+        ASSERT_NE(slash, std::string::npos) << enemy->Id;
+        const engine::Json skeleton = Skeleton(rest.substr(0, slash));
+        EXPECT_TRUE(skeleton.at("skins").contains(rest.substr(slash + 1))) << enemy->Id;
         ASSERT_NE(enemy->weapon, nullptr) << enemy->Id << ": every enemy names a weapon (\"Fist\" for bare hands)";
         if (enemy->ovverideAnimations) {
             for (const std::string* name : {&enemy->overrideHitAnim, &enemy->overrideIdleAnim, &enemy->overrideDeathAnim,

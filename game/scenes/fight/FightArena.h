@@ -1,0 +1,75 @@
+#pragma once
+// The fight arena of the development scene "Fight": a location run cut down to its fights, so a
+// fight can be watched and tested without a location. It stands in for the location on the fight's
+// side: it places one enemy at a time on a wasteland road, walks the survivor up to it (touching it
+// starts the fight, as on a location), shows the survivor's bars in their fight layout, opens the
+// win panel with the enemy's experience and drop, puts the drop into the backpack on "TAKE" and
+// places the next enemy of the list; after a death the survivor gets up again and the same enemy
+// waits. The arrows of the name plate choose the enemy while no fight runs.
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/expeditions/fight/IFightLocation.h"
+
+class AnimationController;
+class EnemyController;
+class FightController;
+class WinPanel_UI;
+struct EnemyData;
+
+namespace game {
+
+class FightArena : public engine::Component, public IFightLocation {
+public:
+    engine::Ref<engine::Transform> world;  // where the fighters stand
+    engine::Ref<FightController> fightController;
+    engine::Ref<WinPanel_UI> winPanel;
+    engine::Ref<engine::Text> enemyName;
+    engine::Ref<engine::Text> enemyInfo;
+    engine::Ref<engine::GameObject> namePlate;
+    engine::Ref<engine::GameObject> defeatBanner;
+    std::vector<const EnemyData*> enemies;
+    float survivorStartX = -2.3f;
+    float survivorFightX = -0.8f;
+    float enemyX = 0.85f;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // The name plate's arrows.
+    void NextEnemy(int step);
+    // The defeat banner's button.
+    void TryAgain();
+
+    // --- the location's side of the fight ------------------------------------------------------
+    void WhenFindEnemy(EnemyController* enemy) override;
+    void WhenWin(EnemyController* enemy) override;
+    void WhenDeath() override;
+    void WhenConfirmEndFight(const std::vector<SlotItem*>& slots) override;
+    void SetWalkerFight(bool value) override { walkerFighting_ = value; }
+    const RandomBuffTable& RandomBuffModel() const override { return buffs_; }
+
+    AnimationController* survivor() const { return survivor_.get(); }
+    EnemyController* enemy() const { return enemy_.get(); }
+    bool walkerFighting() const { return walkerFighting_; }
+    int enemyIndex() const { return enemyIndex_; }
+
+private:
+    void SpawnSurvivor();
+    void PlaceEnemy();
+    void RefreshPlate();
+    engine::Routine WalkToEnemy();
+
+    engine::Ref<AnimationController> survivor_;
+    engine::Ref<EnemyController> enemy_;
+    engine::RoutineHandle walk_;
+    int enemyIndex_ = 0;
+    bool walkerFighting_ = false;
+    RandomBuffTable buffs_;  // no expedition buffs in the arena
+};
+
+}  // namespace game
