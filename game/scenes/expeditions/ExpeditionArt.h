@@ -19,8 +19,8 @@ const LocationLook* FindLook(const std::string& id);
 
 // World layout of a location scene, in world units.
 inline constexpr float PartWidth = 8.0f;       // both parts
-inline constexpr float CameraHalfHeight = 3.6f;
-inline constexpr float CameraHeight = 1.35f;   // the camera's y over the ground line
+inline constexpr float CameraHalfHeight = 5.0f;
+inline constexpr float CameraHeight = 1.9f;    // the camera's y over the ground line
 inline constexpr float CameraAhead = 1.0f;     // the travel view, ahead of the survivor
 
 // Templates of the two parts of a location: "locations/<id>/center" and "locations/<id>/loop".

@@ -1,5 +1,7 @@
 #include "game/scenes/expeditions/ExpeditionScenes.h"
 
+#include "game/expeditions/LocationTravel_UI.h"
+#include "game/expeditions/MapController.h"
 #include "game/scenes/expeditions/ExpeditionPanels.h"
 #include "game/scenes/expeditions/LocationScene.h"
 #include "game/scenes/expeditions/WorldMapPanel.h"
@@ -13,8 +15,8 @@ void RegisterExpeditionScenes() {
 }
 
 void BuildExpeditionScreens() {
-    BuildWorldMap();
-    BuildTravelPanel();
+    MapController* map = BuildWorldMap();
+    map->locationTravel_Ui = BuildTravelPanel();
     BuildLocationDeathPanel();
     BuildLoseResourcesPanel();
 }

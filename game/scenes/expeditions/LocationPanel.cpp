@@ -118,7 +118,7 @@ void BuildHeader(Location_UI* panel, engine::Transform* root) {
     engine::RectTransform* iconArea = Fill("IconArea", iconWell, 14, 14, 14, 14);
     engine::Image* icon = Picture(Rect("Icon", iconArea, {0.5f, 0.5f}, {170, 170}), "");
     icon->preserveAspect = true;
-    engine::Text* name = ShadowLabel(Rect("Name", header, {0, 1}, {760, 80}, {620, -62}), "", type::Title,
+    engine::Text* name = ShadowLabel(Rect("Name", header, {0, 1}, {780, 80}, {640, -66}), "", type::Title,
                                      TextAnchor::MiddleLeft, colors::Cream, true);
     engine::RectTransform* rooms = Rect("Rooms", header, {0, 0}, {330, 78}, {410, 66});
     Picture(rooms, "ui/pill", true);
@@ -151,9 +151,9 @@ void BuildBottom(Location_UI* panel, engine::Transform* root) {
     panel->slotTemplate = HandSlotTemplate;
 
     engine::RectTransform* explore = Rect("ExploreButtons", root, {0.5f, 0}, {1080, 200}, {0, 180});
-    engine::Button* go = RaisedButton("ExploreButton", explore, {0.5f, 0.5f}, {560, 170}, {90, 0}, "EXPLORE",
+    engine::Button* go = RaisedButton("ExploreButton", explore, {0.5f, 0.5f}, {540, 170}, {150, 0}, "EXPLORE",
                                       ButtonStyle::Action, [panel] { panel->OnExploreClick(); }, "ui/icon_explore");
-    engine::Button* home = RaisedButton("RetreatButton", explore, {0, 0.5f}, {300, 150}, {190, 0}, "HOME",
+    engine::Button* home = RaisedButton("RetreatButton", explore, {0, 0.5f}, {340, 150}, {210, 0}, "HOME",
                                         ButtonStyle::Neutral, [panel] {
                                             panel->PlayClickAudio();
                                             panel->OnRetreatClick();

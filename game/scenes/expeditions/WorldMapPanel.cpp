@@ -156,7 +156,7 @@ Pvp_panelInfo* BuildPvpNotice(engine::Transform* parent) {
 
 void RegisterWorldMapTemplates() { engine::Templates::Register(kPvpItemTemplate, BuildPvpItem); }
 
-void BuildWorldMap() {
+MapController* BuildWorldMap() {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("WorldMap");
     engine::Canvas* canvas = ScreenCanvas(root, kMapSortingOrder);
     root->AddComponent<engine::GraphicRaycaster>();
@@ -242,9 +242,10 @@ void BuildWorldMap() {
                  "ui/close");
     map->pvpInfoPanel = BuildPvpNotice(body);
     scroll->setNormalizedPosition({0.5f, 0});
+    return controller;
 }
 
-void BuildTravelPanel() {
+LocationTravel_UI* BuildTravelPanel() {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("TravelPanel");
     ScreenCanvas(root, kTravelSortingOrder);
     root->AddComponent<engine::GraphicRaycaster>();
@@ -293,6 +294,7 @@ void BuildTravelPanel() {
     travel->animSpeed = 4;
     travel->animSpeedPlayerOnPanel = 0.3f;
     body->gameObject()->SetActive(false);
+    return travel;
 }
 
 }  // namespace game

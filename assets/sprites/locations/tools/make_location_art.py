@@ -44,9 +44,9 @@ LOOKS = {
     "wasteland": ("#a0805c", "#ecd2a0", "#b4946a", "#8a6c4a", "#b08a5a", "#7c6040", "dunes"),
 }
 
-FAR_H, FAR_BELOW = 1100, 2.4   # the far layer reaches 2.4 units below the ground line
+FAR_H, FAR_BELOW = 1450, 2.4   # the far layer reaches 2.4 units below the ground line
 MID_H = 560
-GROUND_H, GROUND_ABOVE = 380, 0.12
+GROUND_H, GROUND_ABOVE = 540, 0.12
 
 
 def ridge(rnd, base, amp, count):
@@ -61,7 +61,7 @@ def far_layer(id_, look):
     rnd = random.Random(id_ + "far")
     s = Svg(W, FAR_H)
     s.rect(0, 0, W, FAR_H, s.linear([(0, sky_top), (0.75, sky_bottom)]))
-    s.circle(W * rnd.uniform(0.25, 0.75), FAR_H * 0.22, 70, "#fff4d8", op=0.55)
+    s.circle(W * rnd.uniform(0.25, 0.75), FAR_H * 0.3, 70, "#fff4d8", op=0.55)
     ground_y = FAR_H - FAR_BELOW * PPU
     for depth, (tone, amp, count, op) in enumerate([(hills, 180, 8, 0.55), (near, 140, 12, 0.8)]):
         pts = ridge(rnd, ground_y - 40 - (1 - depth) * 120, amp, count)
@@ -179,7 +179,9 @@ def ground_layer(id_, look):
 
 
 def location_icon(id_, look):
-    s = Svg(256, 256)
+    """Drawn on 256 and shown at 168 pixels: the size the panels show it at natively."""
+    s = Svg(168, 168)
+    s.group("scale(0.65625)")
     s.rect(4, 4, 248, 248, s.linear([(0, look[0]), (1, look[1])]), INK, 6, rx=28)
     rnd = random.Random(id_ + "icon")
     pts = [(4, 190)] + [(4 + 248 * i / 6, 150 - rnd.uniform(0, 50)) for i in range(7)] + [(252, 190)]
@@ -203,6 +205,7 @@ def location_icon(id_, look):
         wreck(s, rnd, -40, 200)
     s.rect(4, 4, 248, 248, "none", INK, 6, rx=28)
     s.rect(20, 14, 216, 14, "#ffffff", rx=7, op=0.25)
+    s.end()
     return s
 
 
