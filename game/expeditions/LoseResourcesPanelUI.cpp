@@ -1,10 +1,14 @@
 #include "game/expeditions/LoseResourcesPanelUI.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Templates.h"
+#include "engine/core/Debug.h"
 #include "game/expeditions/ExpeditionHome.h"
 #include "game/expeditions/ExpeditionsManager.h"
 #include "game/expeditions/ItemOnEndController.h"
 #include "game/expeditions/LostItemsLogic.h"
+#include "game/frame/data/ItemData.h"
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerCurrency.h"
 #include "game/services/AdsManager.h"
@@ -47,6 +51,7 @@ void LoseResourcesPanelUI::Populate() {
     for (const auto& [item, count] : ExpeditionsManager::instance().AcquiredEquipmentInExpedition.FoundItems) {
         const int lost = LostOf(count);
         if (lost > 0) {
+            engine::Debug::Log(fmt::format("Left behind: {0} x{1} of {2}", item->Id, lost, count));
             AddCell(lostItemTemplate, _loseContainer.get(), item, lost, true);
             _lostItemsLogic->AddItemToRemove(item, lost);
         }

@@ -44,7 +44,7 @@ engine::GameObject* BuildPart(engine::Transform* parent, const std::string& id, 
 }
 
 engine::GameObject* BuildLootBox(engine::Transform* parent, const std::string& kind) {
-    engine::GameObject* root = engine::GameObject::Create("LootBox_" + kind, parent);
+    engine::GameObject* root = engine::GameObject::Create("LootBox", parent);
     root->setLayer(LocationPlayerMove::LootLayer);
     engine::GameObject* shine = engine::GameObject::Create("Shine", root->transform());
     auto* glow = shine->AddComponent<engine::SpriteRenderer>();

@@ -184,9 +184,11 @@ void BuildBottom(Location_UI* panel, engine::Transform* root) {
 }
 
 WinPanel_UI* BuildWinPanel(LocationController* controller, engine::Transform* root) {
-    engine::RectTransform* main = Fill("WinPanel", root);
+    // The panel's behaviour stays on an active holder, so its bar animates while the panel shows.
+    engine::RectTransform* holder = Fill("WinPanel", root);
+    auto* win = holder->gameObject()->AddComponent<WinPanel_UI>();
+    engine::RectTransform* main = Fill("Main", holder);
     DimBackground(main);
-    auto* win = main->gameObject()->AddComponent<WinPanel_UI>();
     engine::RectTransform* window = Window("Window", main, {0.5f, 0.5f}, {940, 1000}, {0, 40});
     TitleRibbon(window, "VICTORY!");
     ShadowLabel(Rect("DropCaption", window, {0.5f, 1}, {800, 60}, {0, -150}), "The enemy dropped", type::Body,
