@@ -141,7 +141,7 @@ void BuildLoseResourcesPanel() {
     engine::RectTransform* main = Fill("Main", root->transform());
     DimBackground(main);
     engine::RectTransform* window = Window("Window", main, {0.5f, 0.5f}, {980, 1500}, {0, -20});
-    TitleRibbon(window, "BACK TO THE SHELTER", 720);
+    TitleRibbon(window, "GOING HOME", 640);
     ShadowLabel(Rect("LostCaption", window, {0.5f, 1}, {860, 60}, {0, -150}), "Left behind on the way", type::Body,
                 TextAnchor::MiddleCenter, colors::Danger, true);
     engine::RectTransform* lost = Grid("Lost", window, 60, 930, 60, 200);

@@ -231,7 +231,7 @@ engine::GameObject* BuildFinishWindow(engine::Transform* root) {
     main->gameObject()->SetActive(false);
     auto* finish = main->gameObject()->AddComponent<FinishWindowController>();
     engine::RectTransform* window = Window("Window", main, {0.5f, 0.5f}, {980, 1280}, {0, 40});
-    TitleRibbon(window, "LOCATION CLEARED", 700);
+    TitleRibbon(window, "CLEARED!", 620);
     ShadowLabel(Rect("Caption", window, {0.5f, 1}, {820, 60}, {0, -150}), "You bring home", type::Body,
                 TextAnchor::MiddleCenter, colors::Parchment);
     engine::RectTransform* money = Rect("Money", window, {0.5f, 1}, {300, 80}, {0, -220});
@@ -251,8 +251,8 @@ engine::GameObject* BuildFinishWindow(engine::Transform* root) {
     finish->_lvlInfoText = bar.level;
     finish->_buttonAgain = ExploreButton(finish, window, "AgainButton", -300, "AGAIN", &FinishWindowController::ExploreAgainCommand);
     finish->_buttonNext = ExploreButton(finish, window, "NextButton", 0, "NEXT", &FinishWindowController::ExploreNextCommand);
-    RaisedButton("ShelterButton", window, {0.5f, 0}, {270, 230}, {300, 150}, "SHELTER", ButtonStyle::Neutral,
-                 [finish] { finish->BackToShelterCommand(); }, "ui/icon_home");
+    RaisedButton("ShelterButton", window, {0.5f, 0}, {270, 230}, {300, 150}, "HOME", ButtonStyle::Neutral,
+                 [finish] { finish->BackToShelterCommand(); });
     return main->gameObject();
 }
 
