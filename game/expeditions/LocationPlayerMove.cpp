@@ -46,8 +46,10 @@ void LocationPlayerMove::Start() {
     listening_ = true;
     if (animationController && animationController->skeletonAnimation)
         PlayerManager::ApllayActualArmor(animationController->skeletonAnimation->Skeleton());
-    GameManager::instance().SetExpeditionCamera(myCamera.get());
-    GameManager::instance().DeactivGameCamera();
+    GameManager& game = GameManager::instance();
+    game.SetExpeditionCamera(myCamera.get());
+    // A location opened on its own has no shelter camera: the one it finds is its own.
+    if (game.GetGameCamera() != myCamera.get()) game.DeactivGameCamera();
     if (cameraTransform) {
         cameraStartLocalPos = cameraTransform->localPosition();
         cameraTransform->setPosition({camerYoffset, cameraStartLocalPos.y, cameraStartLocalPos.z});

@@ -13,6 +13,7 @@
 #include "game/expeditions/Location_UI.h"
 #include "game/expeditions/fight/FightController.h"
 #include "game/frame/GameDataManager.h"
+#include "game/frame/data/GameDataLoader.h"
 #include "game/frame/data/LocationSettingsData.h"
 #include "game/player/AnimationController.h"
 #include "game/scenes/expeditions/ExpeditionArt.h"
@@ -51,8 +52,15 @@ LocationPlayerMove* BuildWalker(engine::Transform* world, const LocationLook& lo
 void BuildLocation(const LocationLook& look, engine::Scene&) {
     ExpeditionsManager& manager = ExpeditionsManager::instance();
     if (!manager.actualLocation || manager.actualLocation->Id != look.id) {
-        // Opened on its own (for looking and testing): the location runs without a trip before it.
-        manager.actualLocation = GameDataManager::instance().GetLocationSettingsDataByID(look.id);
+        // Opened on its own (for looking and testing): the location runs without a trip before it,
+        // on the data read here when no start-up read it.
+        GameDataManager& registry = GameDataManager::instance();
+        if (!registry.itemsGameData) {
+            const GameDataBundle& data = GameDataLoader::Get();
+            registry.InitGameData(&data.itemsGameData, &data.offersGameData, &data.sheltersGameData, &data.questGameData,
+                                  &data.commonGameData, &data.inGameSettingsGameData, &data.locationGameData);
+        }
+        manager.actualLocation = registry.GetLocationSettingsDataByID(look.id);
         manager.AcquiredEquipmentInExpedition.Init();
         manager.loopPartWidth = PartWidth;
         manager.centerPartWidth = PartWidth;
