@@ -4,7 +4,9 @@
 
 #include "engine/runtime/Application.h"
 #include "game/expeditions/FinishWindowController.h"
+#include "game/expeditions/LocationElement_UI.h"
 #include "game/expeditions/LocationTravel_UI.h"
+#include "game/expeditions/Map_UI.h"
 #include "game/expeditions/MapController.h"
 #include "game/player/IPlayerDeathListener.h"
 #include "tests/game/expeditions/ExpeditionFixture.h"
@@ -188,6 +190,24 @@ TEST_F(ExpeditionTest, TheEndOfAPassIsNotShownBeforeAnyRoomOfTheVisitIsDone) {
     game.Step(2);
     EXPECT_FALSE(Panel()._levelCompletedWindow->activeSelf());
     EXPECT_EQ(Manager().GetTripCount("crash_site"), 2);
+}
+
+TEST_F(ExpeditionTest, TheLastOpenedLocationComesBackAsTheSameMapButton) {
+    StartShelterRun();
+    Map_UI& map = *Manager().mapController->map_UI;
+    ASSERT_GE(map.locations.size(), 4u);
+    // The buttons sit in several map parts: the fourth is the first of the second part.
+    engine::RectTransform* button = map.locations[3].get();
+    button->gameObject()->GetComponent<LocationElement_UI>()->OnClick();
+    EXPECT_EQ(Manager().lastLocation.get(), button);
+    GameManager::instance().SaveData();
+    EXPECT_EQ(GameHarness::ReadSave(GameHarness::NewestSaveIndex()).savedExpeditions.lastLocation, 3);
+    StartWithRooms({{StorageType::Storage, 30, 30}}, true);
+    ASSERT_NE(Manager().lastLocation.get(), nullptr);
+    EXPECT_EQ(Manager().lastLocation->gameObject()->name(),
+              std::string("Location_") + Manager().mapController->map_UI->locations[3]->gameObject()
+                                             ->GetComponent<LocationElement_UI>()->locationSettings->Id);
+    EXPECT_EQ(Manager().lastLocation.get(), Manager().mapController->map_UI->locations[3].get());
 }
 
 class CountRespawns : public IPlayerDeathListener {
