@@ -16,8 +16,8 @@
 // Still to come with the skills: the skill controller and buttons that call
 // `UsePlayerSpecialItem` and listen to `SkillUsed` and `SkillStateFinished`, the fight slots'
 // advertisement offer (`StartFightAfterDie` hides their advertisement buttons then), and the thrown
-// items' flight (`GrenadesAnimationsController`): until then the molotov and the flashbang act at
-// once, without a bottle or a can crossing the screen.
+// items' flight (`GrenadesAnimationsController`): until then the molotov and the flashbang take
+// effect on their usual moments, but no bottle or can crosses the screen.
 #include <cstdint>
 #include <optional>
 

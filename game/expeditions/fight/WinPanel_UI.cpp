@@ -5,6 +5,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/expeditions/fight/IFightLocation.h"
 #include "game/items/EquipmentManager.h"
 #include "game/items/SlotItem.h"
@@ -92,7 +93,12 @@ engine::Routine WinPanel_UI::ExpBarAnimProgress(float start, float end, bool lev
 }
 
 void WinPanel_UI::Open() {
-    if (mainPanel) mainPanel->SetActive(true);
+    if (!mainPanel) return;
+    mainPanel->SetActive(true);
+    // Pops in.
+    engine::Transform* t = mainPanel->transform();
+    t->setLocalScale(engine::Vector3::one() * 0.9f);
+    engine::Tweens::Scale(t, 1.0f, 0.25f).SetEase(engine::Ease::OutBack).SetLink(this);
 }
 
 void WinPanel_UI::Close() {

@@ -16,6 +16,7 @@
 #include "game/items/ItemDetails_UI.h"
 #include "game/items/SlotItem.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
 #include "game/scenes/items/SlotItemTemplate.h"
 
@@ -183,33 +184,6 @@ void BuildBottom(Location_UI* panel, engine::Transform* root) {
     panel->retreatLostCountText = lostCount;
 }
 
-WinPanel_UI* BuildWinPanel(LocationController* controller, engine::Transform* root) {
-    // The panel's behaviour stays on an active holder, so its bar animates while the panel shows.
-    engine::RectTransform* holder = Fill("WinPanel", root);
-    auto* win = holder->gameObject()->AddComponent<WinPanel_UI>();
-    engine::RectTransform* main = Fill("Main", holder);
-    DimBackground(main);
-    engine::RectTransform* window = Window("Window", main, {0.5f, 0.5f}, {940, 1000}, {0, 40});
-    TitleRibbon(window, "VICTORY!");
-    ShadowLabel(Rect("DropCaption", window, {0.5f, 1}, {800, 60}, {0, -150}), "The enemy dropped", type::Body,
-                TextAnchor::MiddleCenter, colors::Parchment);
-    engine::RectTransform* drops = Grid("Drops", window, 60, 520, 60, 200, 4);
-    const ExpBar bar = BuildExpBar(window, 560);
-    engine::Button* confirm = RaisedButton("ConfirmButton", window, {0.5f, 0}, {560, 150}, {0, 130}, "CLAIM",
-                                           ButtonStyle::Action, [win] { win->OnConfirmClick(); });
-    win->mainPanel = main->gameObject();
-    win->slotItemTemplate = SlotItemTemplateName;
-    win->slotsParent = drops;
-    win->confimButton = confirm;
-    win->fillExpCurrentImage = bar.before;
-    win->fillExpAfterAddImage = bar.after;
-    win->expInfoText = bar.gain;
-    win->lvlInfoText = bar.level;
-    win->location = controller;
-    main->gameObject()->SetActive(false);
-    return win;
-}
-
 engine::GameObject* ExploreButton(FinishWindowController* finish, engine::Transform* window, const std::string& name,
                                   float x, const std::string& caption, void (FinishWindowController::*command)()) {
     engine::Button* button = RaisedButton(name, window, {0.5f, 0}, {270, 230}, {x, 150}, caption, ButtonStyle::Action,
@@ -297,7 +271,9 @@ Location_UI* BuildLocationPanel(LocationController* controller) {
     engine::GameObject* windows = engine::GameObject::CreateWith<engine::RectTransform>("LocationWindows");
     ScreenCanvas(windows, kWindowsSortingOrder);
     windows->AddComponent<engine::GraphicRaycaster>();
-    panel->winPanel_UI = BuildWinPanel(controller, windows->transform());
+    WinPanel_UI* win = BuildWinPanel(windows->transform());
+    win->location = controller;
+    panel->winPanel_UI = win;
     panel->_levelCompletedWindow = BuildFinishWindow(windows->transform());
     panel->confetti = BuildConfetti(windows->transform());
 

@@ -28,6 +28,8 @@ const AllAudio* Sounds() { return AudioManager::instance().GetAllAudio(); }
 }  // namespace
 
 void FightArena::Start() {
+    // The survivor's HUD in its location layout: only the bars.
+    PlayerManager::instance().SetFightUI();
     if (fightController) fightController->SetLocation(this);
     if (winPanel) winPanel->location = this;
     SpawnSurvivor();
@@ -69,15 +71,23 @@ void FightArena::PlaceEnemy() {
     }
     RefreshPlate();
     walk_.Stop();
+    // The survivor waits at the roadside, bare-handed, for "FIGHT!".
+    survivor_->ResetBlockedAnimationState();
+    survivor_->SetWeapon(nullptr, nullptr, 0);
+    survivor_->transform()->setLocalPosition({survivorStartX, 0, 0});
+    survivor_->PlayIdleAnim();
+    if (choiceButtons) choiceButtons->SetActive(true);
+}
+
+void FightArena::Go() {
+    if (!enemy_ || enemy_->fight || walk_.IsRunning()) return;
+    if (choiceButtons) choiceButtons->SetActive(false);
     walk_ = StartCoroutine(WalkToEnemy());
 }
 
 engine::Routine FightArena::WalkToEnemy() {
     engine::Ref<AnimationController> walker = survivor_;
-    walker->ResetBlockedAnimationState();
-    walker->SetWeapon(nullptr, nullptr, 0);
     engine::Transform* t = walker->transform();
-    t->setLocalPosition({survivorStartX, 0, 0});
     walker->PlayWalkAnim();
     while (walker && enemy_ && t->localPosition().x < survivorFightX) {
         t->setLocalPosition(t->localPosition() + engine::Vector3{kWalkSpeed * engine::Time::deltaTime(), 0, 0});
@@ -89,9 +99,7 @@ engine::Routine FightArena::WalkToEnemy() {
 }
 
 void FightArena::NextEnemy(int step) {
-    if (enemies.empty() || walkerFighting_) return;
-    if (winPanel && winPanel->IsOpen()) return;
-    if (defeatBanner && defeatBanner->activeSelf()) return;
+    if (enemies.empty() || walkerFighting_ || walk_.IsRunning() || (enemy_ && enemy_->fight)) return;
     const int n = static_cast<int>(enemies.size());
     enemyIndex_ = ((enemyIndex_ + step) % n + n) % n;
     PlaceEnemy();
@@ -110,7 +118,6 @@ void FightArena::RefreshPlate() {
 void FightArena::WhenFindEnemy(EnemyController* enemy) {
     FightController* fight = fightController.get();
     if (!fight || !enemy || !survivor_) return;
-    if (namePlate) namePlate->SetActive(false);
     fight->SetActualEnemy(enemy);
     fight->SetEnemyAnimationController(enemy->animationController.get());
     const WeaponItemData* weapon = EquipmentManager::instance().GetEquipedWeapon();
@@ -145,7 +152,7 @@ void FightArena::WhenDeath() {
 void FightArena::WhenConfirmEndFight(const std::vector<SlotItem*>&) {
     // No found-items area here: the drop goes straight into the backpack.
     if (winPanel) winPanel->AddDropToBackpack();
-    if (namePlate) namePlate->SetActive(true);
+    PlayerManager::instance().ActivPlayerFightUI(true);
     // The panel closes after this; the next enemy of the list steps up.
     if (enemies.empty()) return;
     enemyIndex_ = (enemyIndex_ + 1) % static_cast<int>(enemies.size());

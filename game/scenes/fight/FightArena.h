@@ -4,8 +4,9 @@
 // side: it places one enemy at a time on a wasteland road, walks the survivor up to it (touching it
 // starts the fight, as on a location), shows the survivor's bars in their fight layout, opens the
 // win panel with the enemy's experience and drop, puts the drop into the backpack on "TAKE" and
-// places the next enemy of the list; after a death the survivor gets up again and the same enemy
-// waits. The arrows of the name plate choose the enemy while no fight runs.
+// places the next enemy of the list; after a death the survivor gets up again and the fight goes
+// on. The arrows of the name plate choose the enemy and "FIGHT!" sends the survivor to it; they
+// are hidden from then until the next enemy waits.
 #include <string>
 #include <vector>
 
@@ -31,17 +32,19 @@ public:
     engine::Ref<engine::Text> enemyName;
     engine::Ref<engine::Text> enemyInfo;
     engine::Ref<engine::GameObject> namePlate;
+    engine::Ref<engine::GameObject> choiceButtons;  // the arrows and "FIGHT!"
     engine::Ref<engine::GameObject> defeatBanner;
     std::vector<const EnemyData*> enemies;
-    float survivorStartX = -2.3f;
+    float survivorStartX = -1.35f;
     float survivorFightX = -0.8f;
     float enemyX = 0.85f;
 
     void Start() override;
     void OnDestroy() override;
 
-    // The name plate's arrows.
+    // The name plate's arrows and its "FIGHT!" button.
     void NextEnemy(int step);
+    void Go();
     // The defeat banner's button.
     void TryAgain();
 
@@ -56,6 +59,7 @@ public:
     AnimationController* survivor() const { return survivor_.get(); }
     EnemyController* enemy() const { return enemy_.get(); }
     bool walkerFighting() const { return walkerFighting_; }
+    bool walking() const { return walk_.IsRunning(); }
     int enemyIndex() const { return enemyIndex_; }
 
 private:

@@ -62,17 +62,21 @@ void BuildOverlay(FightArena* arena) {
     engine::Transform* root = canvasObject->transform();
 
     // The enemy ahead, chosen with the arrows while no fight runs.
-    engine::RectTransform* plate = Rect("NamePlate", root, {0.5f, 0}, {940, 210}, {0, 330});
+    engine::RectTransform* plate = Rect("NamePlate", root, {0.5f, 0}, {940, 210}, {0, 420});
     Picture(plate, "ui/frame", true);
     arena->namePlate = plate->gameObject();
     arena->enemyName = ShadowLabel(Rect("EnemyName", plate, {0.5f, 1}, {640, 80}, {0, -62}), "", type::Title,
                                    TextAnchor::MiddleCenter, colors::Cream, true);
     arena->enemyInfo = ShadowLabel(Rect("EnemyInfo", plate, {0.5f, 0}, {640, 60}, {0, 52}), "", type::Small,
                                    TextAnchor::MiddleCenter, colors::Parchment);
-    RaisedButton("PrevEnemy", plate, {0, 0.5f}, {130, 130}, {90, 0}, "\u2039", ButtonStyle::Neutral,
+    engine::RectTransform* choice = Fill("Choice", plate);
+    RaisedButton("PrevEnemy", choice, {0, 0.5f}, {130, 130}, {90, 0}, "\u2039", ButtonStyle::Neutral,
                  [arena] { arena->NextEnemy(-1); });
-    RaisedButton("NextEnemy", plate, {1, 0.5f}, {130, 130}, {-90, 0}, "\u203a", ButtonStyle::Neutral,
+    RaisedButton("NextEnemy", choice, {1, 0.5f}, {130, 130}, {-90, 0}, "\u203a", ButtonStyle::Neutral,
                  [arena] { arena->NextEnemy(1); });
+    RaisedButton("FightButton", choice, {0.5f, 0}, {420, 130}, {0, -110}, "FIGHT!", ButtonStyle::Danger,
+                 [arena] { arena->Go(); }, "ui/icon_damage");
+    arena->choiceButtons = choice->gameObject();
 
     // After a death.
     engine::RectTransform* banner = Fill("DefeatBanner", root);
@@ -131,6 +135,8 @@ private:
             hub.RefreshAllEquipment();
         }
         GameManager::instance().DeactivGameCamera();
+        // The shelter's overlays follow its camera; out of the way while the arena is up.
+        if (engine::GameObject* overlays = engine::GameObject::Find("ShelterTowerUI")) overlays->SetActive(false);
         engine::SceneManager::LoadScene(kArenaScene, engine::LoadSceneMode::Additive);
         co_await engine::NextFrame();
         engine::Debug::Log("Fight arena ready");

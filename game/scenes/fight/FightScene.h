@@ -5,7 +5,7 @@
 // in turn. It logs "Fight arena ready" when the first enemy stands. Run it with
 // `holdout --scene Fight` on a data folder whose game has finished the first expedition.
 //
-// Script paths: `FightUI/NamePlate/PrevEnemy`, `FightUI/NamePlate/NextEnemy`,
+// Script paths: `FightUI/NamePlate/Choice/PrevEnemy` (`NextEnemy`, `FightButton`),
 // `FightUI/DefeatBanner/Window/TryAgain`, `WinPanel/Panel/Window/ConfirmButton`.
 namespace game {
 

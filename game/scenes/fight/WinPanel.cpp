@@ -17,7 +17,7 @@ using namespace ui;
 
 // Above the location panel and the survivor's bars; below the level-up panel that it may open.
 constexpr int kSortingOrder = 40;
-constexpr engine::Vector2 kWindowSize{920, 1080};
+constexpr engine::Vector2 kWindowSize{920, 960};
 constexpr engine::Vector2 kBarSize{720, 56};
 
 void BuildExperience(WinPanel_UI* panel, engine::RectTransform* window) {

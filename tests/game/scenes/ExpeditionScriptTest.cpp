@@ -80,7 +80,7 @@ TEST_F(ExpeditionScript, ATripToTheCrashSiteWinsItsFightOpensItsBoxAndComesHomeW
                               "tap LocationPanel/Body/ExploreButtons/ExploreButton\n"
                               "wait 40\n"
                               "expect-log FC -- EndFight\n"
-                              "tap LocationWindows/WinPanel/Main/Window/ConfirmButton\n"
+                              "tap LocationWindows/WinPanel/Panel/Window/ConfirmButton\n"
                               "wait 1\n"
                               "tap EquipmentScreen/Window/Containers/FoundArea/FoundPanel/TakeAllButton\n"
                               "wait 1\n"

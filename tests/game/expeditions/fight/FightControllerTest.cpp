@@ -4,6 +4,7 @@
 // after the fight has ended or after the survivor died does nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/physics/Collider2D.h"
 #include "game/frame/data/GameDataLoader.h"
+#include "game/frame/data/SpecialWeaponsSettings.h"
 #include "game/items/SlotItem.h"
 #include "tests/game/expeditions/fight/FightFixture.h"
 
@@ -256,6 +258,44 @@ TEST_F(FightControllerTest, ASpecialActionDuringTheFightTakesEffect) {
     EXPECT_LT(enemy->GetCurrentHp(), before);
     EXPECT_EQ(used, (std::vector<SpecialItemType>{SpecialItemType::Medkit, SpecialItemType::Bash}));
     FightController::SkillUsed.RemoveOwner(this);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightControllerTest, AMolotovBurnsInTicksThatDriftLaterAndStopsWithItsTime) {
+    // Burn ticks of the molotov: every tick interval, the tick timer dropping the rest of its frame.
+    const SpecialWeaponsSettings* molotov = GameDataManager::instance().GetSpecialItemSetting(SpecialItemType::Molotov);
+    ASSERT_NE(molotov, nullptr);
+    Equip("knife");  // its 0.1 tells the blows from the burn's ticks
+    EnemyController* enemy = Meet("heavy_brute");
+    fight->SetEnemyDmgOverTime(SpecialItemType::Molotov);
+    std::vector<Drop> enemyDrops, survivorDrops;
+    Watch(enemy, molotov->workTime + 1, enemyDrops, survivorDrops);
+    std::vector<double> ticks;
+    for (const Drop& d : enemyDrops)
+        if (std::fabs(d.amount - molotov->dmgOrHealthRegen) < 1e-5) ticks.push_back(d.at);
+    // With a frame of 1/60 s each tick comes a frame late, so the last one falls past the burn's end.
+    const int expected = static_cast<int>(molotov->workTime / (molotov->ticksTime + kFrame));
+    ASSERT_EQ(static_cast<int>(ticks.size()), expected);
+    for (size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_NEAR(ticks[i], (i + 1) * (molotov->ticksTime + kFrame), 2 * kFrame) << i;
+}
+
+TEST_F(FightControllerTest, AFlashbangDuringTheEnemysBashWarningCancelsItAndStunsTheEnemy) {
+    EnemyController* enemy = Meet("brute");
+    ASSERT_TRUE(game.StepUntil([&] { return fight->IsEnemyDuringSpecialAttack(); }, 60 * 120)) << "no bash came";
+    ASSERT_TRUE(enemy->animationController->bashAlert->activeSelf());
+    const float health = Player().GetHealthAmount();
+    fight->UsePlayerSpecialItem(SpecialItemType::Flashbang);
+    EXPECT_FALSE(fight->IsEnemyDuringSpecialAttack());
+    EXPECT_TRUE(fight->IsEnemyStun());
+    EXPECT_FLOAT_EQ(fight->EnemyStunTimeLeft(), fight->GetStunDuration());
+    EXPECT_GT(fight->GetStunDuration(), 0);
+    // The bash never lands, and a stunned enemy does not strike.
+    Seconds(std::min(1.5, fight->GetStunDuration() - 0.1));
+    EXPECT_FLOAT_EQ(Player().GetHealthAmount(), health);
 }
 
 }  // namespace

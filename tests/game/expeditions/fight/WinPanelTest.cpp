@@ -92,7 +92,11 @@ TEST_F(WinPanelTest, TheArenaFightEndsWithTheDropInTheBackpack) {
     auto* arena = engine::GameObject::Find("Arena")->GetComponent<game::FightArena>();
     ASSERT_NE(arena, nullptr);
     const EnemyData* first = arena->enemies.at(0);
-    // The survivor walks up, the fight runs, the panel opens.
+    // The survivor waits for "FIGHT!", walks up, the fight runs, the panel opens.
+    game.Step(30);
+    EXPECT_FALSE(arena->walking());
+    EXPECT_FALSE(arena->walkerFighting());
+    ASSERT_TRUE(game.Tap("FightUI/NamePlate/Choice/FightButton"));
     ASSERT_TRUE(game.StepUntil([&] { return arena->walkerFighting(); }, 60 * 5));
     auto* panel = engine::GameObject::Find("WinPanel")->GetComponent<WinPanel_UI>();
     ASSERT_TRUE(game.StepUntil([&] { return panel->IsOpen() && panel->confimButton->interactable; }, 60 * 30));
