@@ -1,69 +1,160 @@
 #pragma once
-// Trips per location, the map, expedition buffs and the expedition part of the save.
+// The long-lived hub of the expeditions: per location the trip count, the risk and the next premium
+// loot-box position, with their part of the save; and a trip from end to end: the travel with its
+// stat drop and travel panel, the additive load of the location's scene and of its two background
+// parts, the switch from the shelter to the location and back, and the unload at the end.
 //
-// Built so far: the start-up (main-scene action and `isReady`), the trip table with its save and
-// load, and the trip tally read when the application loses and regains focus. Still to come with the
-// expeditions issue: the map (whose registration the main-scene action will wait for, and whose
-// button gives the last location's position), travel, locations, fights and quests.
+// Still to come with the next expeditions issue: expedition buffs (the table stays empty), the
+// location-quest table's queries, which answer as for a location without quests.
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/assets/Addressables.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/Scene.h"
 #include "game/expeditions/AcquiredEquipmentInExpedition.h"
+#include "game/expeditions/fight/IFightLocation.h"
 #include "game/frame/ExpeditionsSaveDataStore.h"
 #include "game/frame/Singleton.h"
 
 class LocationController;
-struct LocationSettingsData;
+class LootBox;
+class Looting_UI;
+class MapController;
 class SlotItem;
+struct BuffSettings;
+struct ExpeditionsSettings;
+struct ItemData;
+struct LocationSettingsData;
+namespace engine {
+class RectTransform;
+class Transform;
+class GameObject;
+}  // namespace engine
 
 class ExpeditionsManager : public Singleton<ExpeditionsManager> {
 public:
-    struct LocationTrips {
-        std::string locationId;
-        int tripCount = 0;
-        int nextLootPos = 0;
-        bool hasRisk = false;
-        float risk = -1;
-    };
-
+    const ::BuffSettings* BuffSettings = nullptr;
     bool isReady = false;
-    ::AcquiredEquipmentInExpedition AcquiredEquipmentInExpedition;
+    engine::Ref<MapController> mapController;
+    // Expedition buffs taken on the current visit (none can be taken yet).
+    RandomBuffTable RandomBuffModel;
     int DeathCounter = 0;
-    // Trips by location, in the order first made; quest rows by quest as saved.
-    std::vector<LocationTrips> trips;
-    std::vector<QuestSaveModel> locationQuests;
-    int lastLocation = 0;
+    // Keyed by location Id, in the order the entries were made (the save keeps that order).
+    std::vector<std::pair<std::string, int>> tripsCount;
+    std::map<std::string, int> lootBoxNextPos;
+    std::map<std::string, float> expeditionRisk;
+    std::map<std::string, std::map<std::string, QuestSaveModel>> locationQuestSave;
+    const ExpeditionsSettings* expeditionsSettings = nullptr;
+    const LocationSettingsData* actualLocation = nullptr;
+    std::shared_ptr<engine::AsyncOperation> asyncLocationLoad;
+    engine::Ref<LocationController> actualLocationController;
+    engine::Ref<engine::RectTransform> lastLocation;
+    float loopPartWidth = 0;
+    float centerPartWidth = 0;
+    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> _spawnedLocationsParts;
+    std::map<std::string, engine::AssetHandle> _spawnedLocationsPartsHandles;
+    bool locationDataIsLoad = false;
+    bool isPLayerMoveAnimEnd = false;
+    engine::Ref<Looting_UI> looting_UI_Referencess;
+    std::string looting_UI_Addreess;
+    engine::AssetHandle levelup_UI_Handle;
+    bool isLevelUpPanelInit = false;
+    ::AcquiredEquipmentInExpedition AcquiredEquipmentInExpedition;
 
+    // --- start-up and registration ------------------------------------------------------------
     void InitExpeditionsManager();
-    // Step 5 of the game manager's save: one location row per location with trips.
-    void SaveExpeditionData();
-    void LoadExpeditionData();
-    // The item details of a cell of the location screen; the location screen comes with the
-    // expeditions issue.
-    void OpenItemDetails(SlotItem* slot) { (void)slot; }
-    // Closes the world map panel, which comes with the expeditions issue.
-    void CloseMapUI() {}
-    // Opens (true) or closes the world map panel, which comes with the expeditions issue.
-    void OpenMap(bool value) { (void)value; }
-    // The trip to a location; travel comes with the expeditions issue.
-    void StartTrip(const LocationSettingsData* location) { (void)location; }
-    // Trips made to the location, clamped to [0, its number of expedition rooms].
+    void OnMainSceneRun();
+    void RegisterMapController(MapController* controller);
+    void SetActualLoactionController(LocationController* controller);
+    void SetLastLocation(engine::RectTransform* button);
+
+    // --- trip counts, risk, loot-box positions (by location Id) --------------------------------
+    int GetTripCount(const std::string& id) const;
+    int GetClampTripCount(const std::string& id) const;
     int GetClampTripCount(const LocationSettingsData* location) const;
-    // The travel map's stat display, which comes with the expeditions issue.
-    void UpdateDisplayStats(float energy, float maximumEnergy, float health, float maximumHealth, float food) {
-        (void)energy, (void)maximumEnergy, (void)health, (void)maximumHealth, (void)food;
-    }
-    // The ammunition-capacity buff of the running expedition; buffs come with the expeditions issue.
+    // Unbounded: t += count (a new entry holds count); refreshes the map's buttons when asked.
+    void AddToTripCount(int count, int maxCount, const std::string& id, bool refresh);
+    // The current location's count, raised only while below its room count.
+    void AddToTripCount(int count);
+    void SetTripCount(const std::string& id, int value);
+    // Cuts the current location's count to a whole multiple of its room count.
+    void ResetTripCounter();
+    float GetExpeditionRisk(const std::string& id) const;
+    void SetExpeditionRisk(float risk, const std::string& id);
+    void AddLootBoxPos(int pos);
+    int GetLootBoxPos(const std::string& id) const;
+
+    // --- persistence --------------------------------------------------------------------------
+    void SaveExpeditionData();
+    // Also gives back found items a lost focus took out of the backpack when the run ended before
+    // focus returned (the backpack is loaded first).
+    void LoadExpeditionData();
+    // The found items out of the backpack while focus is lost, written with the save.
+    void KeepFoundItemsAway(const ItemCountTable& items);
+
+    // --- trips --------------------------------------------------------------------------------
+    void StartTrip(const LocationSettingsData* location);
+    void StartTutorialTrip(const LocationSettingsData* location);
+    void UpdateDisplayStats(float energy, float maximumEnergy, float health, float maximumHealth, float food);
+    void SpawnActualLocationCenter(float x, float y, float z, engine::Transform* parent);
+    void SpawnActualLocationLoop(float x, float y, float z, engine::Transform* parent);
+    void UnloadLocation();
+    void OnLocationLoad();
+    void OnLocationUnload();
+    void ReleaseLocationMemory();
+    void ClearLocationData();
+    const LocationSettingsData* GetActualLocation() const { return actualLocation; }
+    const std::shared_ptr<engine::AsyncOperation>& AsyncLocationLoad() const { return asyncLocationLoad; }
+
+    // --- map and panels -----------------------------------------------------------------------
+    void OpenMap(bool value);
+    void CloseMapUI();
+    void OpenLocationTravel(const LocationSettingsData* location);
+    void DisplayLootingPanel(LootBox* box);
+    void OpenItemDetails(SlotItem* slot);
+    void OpenItemAdDeatils(const ItemData* item);
+
+    // --- the location -------------------------------------------------------------------------
+    void StartExplore();
+    // Location quests come with the next expeditions issue: none is ever available.
+    bool CheckAvaliableQuests() const { return false; }
+    void PauseFight(bool value);
+    // The ammunition-capacity buff; expedition buffs come with the next expeditions issue.
     int TryGetCurrentAmmoCapacityBuffChange() const { return 0; }
-    // The survivor walks or fights on the location; the walker comes with the expeditions issue.
-    bool IsSurvivorWalkingOnLocation() const { return false; }
-    bool IsSurvivorFightingOnLocation() const { return false; }
-    // Returns to exploring after the found items are handled, refreshes the location's equipment
-    // cells, and retreats to the shelter; the location comes with the expeditions issue.
-    void CheckLeaveLocation() {}
-    void RefreshLocationEquipment() {}
-    void RetreatFromLocation() {}
-    // The controller of the location being played; none while the survivor is in the shelter (and
-    // always none until the locations come with the expeditions issue).
-    LocationController* actualLocationController = nullptr;
+    // The location-quest table; a quest row is written whenever a location quest changes.
+    void SaveQuestData(const QuestSaveModel& row);
+    const QuestSaveModel* TryGetQuestForLocation(const std::string& locationId, const std::string& questId) const;
+    bool IsQuestStarted(const std::string& questId) const;
+    bool IsQuestCompleted(const std::string& questId) const;
+    void ResetDisplayTripTutorial(int value);
+
+    // What the item hub and the survivor's panels ask of the location being played.
+    bool IsSurvivorWalkingOnLocation() const;
+    bool IsSurvivorFightingOnLocation() const;
+    void CheckLeaveLocation();
+    void RefreshLocationEquipment();
+    void RetreatFromLocation();
+
+    void OnDestroy() override;
+
+private:
+    engine::Routine AfterAsignVariables();
+    void WhenManagerIsReady();
+    engine::Routine TravelDisplayAnim();
+    engine::Routine TravelSequence();
+    engine::Routine TutorialTravelSequence();
+    engine::Routine LoadLocationSceneAsync(std::string sceneName);
+    engine::Routine LoadActualLocationParts();
+    engine::Routine WaitForSceneActivation();
+    void OnLoopLocationPartLoadDone(const engine::AssetHandle& handle);
+    void OnCenterLocationPartLoadDone(const engine::AssetHandle& handle);
+    void SpawnPart(const std::string& reference, float x, float z, engine::Transform* parent);
+    void InitLootingUI(LootBox* box);
+    int* FindTrips(const std::string& id);
+    engine::Ref<LootBox> pendingLootBox_;  // tapped while the looting panel was being made
 };

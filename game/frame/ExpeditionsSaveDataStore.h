@@ -20,10 +20,19 @@ struct QuestSaveModel {
 };
 HOLDOUT_JSON(QuestSaveModel, locationUniqId, questId, isComplete)
 
+// A found item taken out of the backpack while the game was away (focus lost mid-trip), kept in the
+// save so that a process killed before focus returned still gives it back at the next start.
+struct FoundItemAwayRow {
+    std::string itemId;
+    int count = 0;
+};
+HOLDOUT_JSON(FoundItemAwayRow, itemId, count)
+
 struct ExpeditionsSaveDataStore {
     std::vector<LocationSaveModel> locationData;
     std::vector<QuestSaveModel> questData;
     int lastLocation = 0;  // the last visited location's position on the map
+    std::vector<FoundItemAwayRow> foundItemsAway;
 
     // Empties the location rows only; quest rows are never cleared.
     void Clear() { locationData.clear(); }
@@ -50,4 +59,4 @@ struct ExpeditionsSaveDataStore {
     void SaveLastLocationPosIndex(int index) { lastLocation = index; }
     int GetLastLocationPos() const { return lastLocation; }
 };
-HOLDOUT_JSON(ExpeditionsSaveDataStore, locationData, questData, lastLocation)
+HOLDOUT_JSON(ExpeditionsSaveDataStore, locationData, questData, lastLocation, foundItemsAway)

@@ -16,6 +16,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/expeditions/ExpeditionsManager.h"
+#include "game/expeditions/LocationDeathPanelUI.h"
+#include "game/expeditions/LoseResourcesPanelUI.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/TimerCounterManager.h"
@@ -56,6 +58,8 @@ void GameManager::InitGameManager(const CheatsGameData* cheats, const Informatio
 }
 
 void GameManager::RegisterDeathPanel(DeathPanel_UI* panel) { deathPanel_UI = panel; }
+void GameManager::RegisterLocationDeathPanel(LocationDeathPanelUI* panel) { locationDeathPanelUI = panel; }
+void GameManager::LoseResourcesPanel(LoseResourcesPanelUI* panel) { loseResourcesPanelUI = panel; }
 
 void GameManager::RegisterOnMainSceneRun(std::function<void()> action) { onMainSceneRun.push_back(std::move(action)); }
 
@@ -298,6 +302,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
         if (!foundItemsOut_) {
             foundItemsTakenOut_ = EquipmentManager::instance().RemoveItemsFromBackPack(found, true);
             foundItemsOut_ = true;
+            ExpeditionsManager::instance().KeepFoundItemsAway(foundItemsTakenOut_);
         }
         Data().firstRun = false;
         Data().playerSaveData.SetLogoutTime(engine::DateTime::Now());
@@ -305,6 +310,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     } else {
         if (foundItemsOut_) EquipmentManager::instance().AddItemsToBackpack(foundItemsTakenOut_, true);
         foundItemsTakenOut_.clear();
+        ExpeditionsManager::instance().KeepFoundItemsAway({});
         foundItemsOut_ = false;
         engine::Debug::Log("RefreshTimers");
         TimerCounterManager::instance().RefreshAllTimers();

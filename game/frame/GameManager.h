@@ -5,8 +5,7 @@
 // game is loaded and the first expedition is finished). It also runs the daily-reward clock and the
 // actions registered for the moment the main scene starts.
 //
-// Still to come with later issues: the lose-resources, settings and location-death panels it holds
-// for others.
+// Still to come with later issues: the settings panel it holds for others.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +24,8 @@ struct InformationsInGame;
 struct SkillsSettings;
 
 class DeathPanel_UI;
+class LocationDeathPanelUI;
+class LoseResourcesPanelUI;
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -38,6 +39,8 @@ public:
     engine::Ref<engine::Camera> expeditionsCamera;
     engine::Ref<DailyCalendar_UI> dailyCalendar_UI;
     engine::Ref<DeathPanel_UI> deathPanel_UI;
+    engine::Ref<LoseResourcesPanelUI> loseResourcesPanelUI;
+    engine::Ref<LocationDeathPanelUI> locationDeathPanelUI;
     const InformationsInGame* informations = nullptr;
     const SkillsSettings* skillsSettings = nullptr;
     const CheatsGameData* cheatsGameData = nullptr;
@@ -59,6 +62,8 @@ public:
     void TryUnloadLoadindScene();
     void RegisterDailyCalendatUi(DailyCalendar_UI* calendar) { dailyCalendar_UI = calendar; }
     void RegisterDeathPanel(DeathPanel_UI* panel);
+    void RegisterLocationDeathPanel(LocationDeathPanelUI* panel);
+    void LoseResourcesPanel(LoseResourcesPanelUI* panel);
     // Opens the settings panel, which comes with the settings issue.
     void OpenSettingsPanel() {}
 

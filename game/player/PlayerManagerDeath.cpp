@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "game/expeditions/ExpeditionsManager.h"
+#include "game/expeditions/LocationDeathPanelUI.h"
+#include "game/expeditions/LoseResourcesPanelUI.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
@@ -67,9 +69,14 @@ engine::Routine PlayerManager::DeathSequence(bool delay) {
     if (Data().isDeadInLocation) {
         ExpeditionsManager& expeditions = ExpeditionsManager::instance();
         expeditions.DeathCounter += 1;
-        // The location's own death and lose-resources panels come with the locations; until then
-        // the shelter's panel brings the survivor back.
-        if (panel) panel->Open(false);
+        // The second death of a visit skips the revive offer.
+        if (expeditions.DeathCounter >= 2) {
+            if (LoseResourcesPanelUI* lose = GameManager::instance().loseResourcesPanelUI.get()) lose->Open();
+        } else if (LocationDeathPanelUI* location = GameManager::instance().locationDeathPanelUI.get()) {
+            location->Open();
+        } else if (panel) {
+            panel->Open(false);
+        }
         co_return;
     }
     if (panel) panel->Open(true);

@@ -13,6 +13,7 @@
 #include "game/items/EquipmentManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerStatsDetails_UI.h"
+#include "game/quests/ExpeditionTutorial.h"
 #include "game/quests/QuestsController.h"
 #include "game/shop/Purchaser.h"
 
@@ -121,7 +122,9 @@ void Player_UI::FocusEnergyBar(bool on) {
 }
 
 void Player_UI::Update() {
-    const bool locked = QuestsController::instance().actualQuestGroup < 2;
+    // The map opens with the second quest group. Until the quest groups come, no quest can move the
+    // group on, so a survivor who finished the first expedition finds the map open.
+    const bool locked = QuestsController::instance().actualQuestGroup < 2 && !ExpeditionTutorial::IsTutorialFinished();
     Show(_mapButtonLocked.get(), locked);
     Show(_mapButton.get(), !locked);
     if (energyFillImage) energyFillImage->color = Toward(energyFillImage->color, energyTargerColor);

@@ -225,10 +225,11 @@ TEST_F(EquipmentScreenTest, TheTravelButtonRefusesRepairAndBrokenGearAndAsksOnLo
 TEST_F(EquipmentScreenTest, ALocationWithEveryTripMadeReadsCompleted) {
     OpenScreen();
     const LocationSettingsData* location = GameDataManager::instance().GetLocationSettingsDataByID("suburbs");
-    ExpeditionsManager::instance().trips.push_back({location->Id, location->GetMaxTripCount(), 0, false, -1});
+    ExpeditionsManager::instance().SetTripCount(location->Id, 0);
+    ExpeditionsManager::instance().SetTripCount(location->Id, location->GetMaxTripCount());
     Hub().OpenLocationEquipment(true, location, true);
     EXPECT_EQ(Screen().tripsCount->text, "COMPLETED");
-    ExpeditionsManager::instance().trips.back().tripCount = 1;
+    ExpeditionsManager::instance().SetTripCount(location->Id, 1);
     Hub().OpenLocationEquipment(true, location, true);
     EXPECT_EQ(Screen().tripsCount->text, "1/" + std::to_string(location->GetMaxTripCount()));
 }

@@ -1,0 +1,97 @@
+#pragma once
+// The on-screen panel of a location: its name, picture, room progress and risk, copies of the
+// survivor's hand slots, the explore and retreat buttons; it switches its layout between exploring,
+// fighting, the win panel and the death state, counts handled rooms, asks before a retreat from a
+// fight and takes the survivor home when the location is left.
+//
+// Still to come with the next expeditions issue: the quest, buff and choice panels, the skill
+// buttons and the first-expedition arrows (the layouts that would show them stay as they are).
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiParticleSystem.h"
+
+class ItemDetails_UI;
+class SlotItem;
+class SlotItemHoldItem;
+class TravelItemsAnimator;
+class WinPanel_UI;
+struct EnemyData;
+struct ItemData;
+struct LocationSettingsData;
+
+class Location_UI : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> panel;  // what CloseLocationUI hides
+    engine::Ref<engine::Text> locationName;
+    engine::Ref<engine::Text> tripsCount;
+    engine::Ref<engine::Image> locationImage;
+    engine::Ref<engine::Transform> slotsParent;
+    std::string slotTemplate;
+    const LocationSettingsData* acutalLocation = nullptr;
+    engine::Ref<ItemDetails_UI> itemDetails_UI;
+    engine::Ref<WinPanel_UI> winPanel_UI;
+    engine::Ref<TravelItemsAnimator> travelItemsAnimator;
+    engine::Ref<engine::UiParticleSystem> confetti;
+    engine::Ref<engine::GameObject> exploreButtons, fightButtons;
+    engine::Ref<engine::Button> exploreButoon;
+    engine::Ref<engine::GameObject> header, slotsObject, exploreSlots, fightSlots;
+    engine::Ref<engine::Text> riskText;
+    std::vector<engine::Ref<SlotItemHoldItem>> slots;
+    bool exploreAfterFight = false;
+    bool fightRetreatClicked = false;
+    engine::Ref<engine::Image> retreatLostItemIcon;
+    engine::Ref<engine::Text> retreatLostCountText;
+    engine::Ref<engine::GameObject> moneyIcon;
+    engine::Ref<engine::GameObject> RetreatButtonInExplore, RetreatButtonInFight;
+    engine::Ref<engine::GameObject> _levelCompletedWindow;
+    engine::Ref<SlotItem> itemToLostWhenRetreat;
+    int lostCashValueWhenRetreat = 0;
+    std::string actualSetup;
+
+    void Start() override;
+
+    void SetInfo();
+    void AddToTrip();
+    void DisplayRisk(float value);
+    void ExploreSetup();
+    void FightSetup();
+    void SetupWindPanel(const EnemyData* enemy);
+    void SetupDeathPanel();
+    void LastSetup();
+    void ShowLevelCompleted();
+    void SetupGoToEndPanel();
+    void ActivEploreButtons();
+    void ActivFightButtons();
+    void DeactivButtons();
+    void CloseLocationUI(bool value);
+
+    void OnExploreClick();
+    void OnFightClick();
+    void OnRetreatClick();
+    void OnRetreat();
+    void TakeRetreatPunishment();
+    void PlayClickAudio();
+    void PlayEndLocationConfetti();
+
+    void Retreat();
+    void RetreatAfterRespawn();
+
+    void SetEquipmentSlots();
+    void RefreshEquipmentSlots();
+    void RefreshSlotsInMainEquipment();
+    int GetItemCount(const std::string& id) const;
+    bool RemoveItem(const std::string& id);
+    void OpenItemDetails(SlotItem* slot);
+    void OpenItemAdDeatils(const ItemData* item);
+
+private:
+    void CloseSidePanels();
+    static void Show(engine::GameObject* part, bool value);
+};
