@@ -19,9 +19,18 @@ const RandomBuffTable& NoBuffs() {
 }  // namespace
 
 void SkillController::Start() {
-    FightController::SkillUsed.Add([this](SpecialItemType type) { OnSkillUsed(type); }, this);
-    FightController::SkillStateFinished.Add([this] { OnSkillStateFinished(); }, this);
-    FightController::SkillUseRefused.Add([this](SpecialItemType type) { OnSkillUseRefused(type); }, this);
+    // The lists are static and outlive any scene: a controller that went without its OnDestroy
+    // (a torn-down world) must not be called.
+    engine::Ref<SkillController> self(this);
+    FightController::SkillUsed.Add([self](SpecialItemType type) {
+        if (SkillController* c = self.get()) c->OnSkillUsed(type);
+    }, this);
+    FightController::SkillStateFinished.Add([self] {
+        if (SkillController* c = self.get()) c->OnSkillStateFinished();
+    }, this);
+    FightController::SkillUseRefused.Add([self](SpecialItemType type) {
+        if (SkillController* c = self.get()) c->OnSkillUseRefused(type);
+    }, this);
 }
 
 void SkillController::OnDestroy() {
