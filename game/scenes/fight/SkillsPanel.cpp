@@ -50,7 +50,8 @@ SkillButton* BuildButton(engine::Transform* panel, const SkillCard& card, float 
     skill->itemData = SkillItem(card.type);
     skill->skillController = controller;
 
-    engine::Image* icon = Picture(Rect("Icon", rect, {0.5f, 0.5f}, {128, 128}), "skills/icon_bash");
+    // The skill item's icon, put in by the button.
+    engine::Image* icon = Picture(Rect("Icon", rect, {0.5f, 0.5f}, {128, 128}), "");
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     skill->skillIcon = icon;

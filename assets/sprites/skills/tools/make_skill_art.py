@@ -1,5 +1,5 @@
 """Writes the fight skills' pictures (assets/sprites/skills/): the skill buttons' round face, their
-cooldown and busy covers and ammunition tag, the bash skill's fist, and the thrown items' effects:
+cooldown and busy covers and ammunition tag, and the thrown items' effects:
 sparks, flames, smoke, spilt fuel, the explosion's flash, the molotov's ground fire and the
 flashbang's white flash. Python 3, standard library only:
 
@@ -55,19 +55,6 @@ def ammo_tag():
           '<rect x="2" y="6" width="92" height="48" rx="24" fill="#000000" opacity="0.35"/>'
           f'<rect x="2" y="2" width="92" height="48" rx="24" fill="#3a2417" stroke="{INK}" stroke-width="4"/>'
           '<rect x="12" y="8" width="72" height="12" rx="6" fill="#ffffff" opacity="0.12"/>')
-
-
-def fist():
-    # The bash: a clenched fist driving forward with speed lines and an impact star.
-    write("icon_bash", 128, 128,
-          f'<polygon points="{star(96, 50, 8, 30, 14)}" fill="#ffd25a" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
-          f'<g stroke="{INK}" stroke-width="5" stroke-linecap="round"><path d="M10 58 L34 58"/><path d="M14 76 L36 76"/><path d="M18 94 L38 94"/></g>'
-          f'<g stroke="{INK}" stroke-width="5" stroke-linejoin="round">'
-          '<path d="M40 66 Q40 44 58 42 L86 42 Q98 42 98 56 L98 84 Q98 100 82 102 L56 102 Q40 100 40 84 Z" fill="#e9b48a"/>'
-          '<path d="M58 42 L58 60 M72 42 L72 60 M86 42 L86 60" fill="none"/>'
-          '<path d="M40 70 Q56 64 66 74 Q60 84 44 84" fill="#d99a6c"/>'
-          '<rect x="30" y="98" width="36" height="20" rx="4" fill="#5a6b3a"/></g>'
-          '<path d="M48 48 Q60 44 90 46" stroke="#ffffff" stroke-width="4" opacity="0.45" fill="none" stroke-linecap="round"/>')
 
 
 def spark():
@@ -127,9 +114,8 @@ def flash():
 def main():
     button_face()
     cover("cooldown", "#0b0d12", 0.72)
-    cover("busy", "#1a1410", 0.5)
+    cover("busy", "#0d0a08", 0.62)
     ammo_tag()
-    fist()
     spark()
     flame()
     smoke()
