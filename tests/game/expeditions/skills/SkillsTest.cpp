@@ -1,7 +1,8 @@
 // The fight skills: the record saved under "SKILLS_DATA_KEY" through a real quit and start, the
 // level rules with buffs, and the skill buttons in a fight: busy while any skill acts, the pressed
 // one cooling down afterwards, ammunition spent when the action lands, a use without ammunition
-// failing, and a use the fight refuses freeing the buttons with nothing spent.
+// failing, a use the fight refuses freeing the buttons with nothing spent; and the thrown items'
+// flights.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/expeditions/CurrentLocationItemsFound.h"
 #include "game/expeditions/SkillsModel.h"
+#include "game/expeditions/fight/GrenadeScript.h"
 #include "game/expeditions/fight/MolotovScript.h"
 #include "game/expeditions/skills/SkillButton.h"
 #include "game/expeditions/skills/SkillController.h"
@@ -254,6 +256,71 @@ TEST_F(SkillsTest, TheMolotovFliesToTheEnemysFeetAndBurnsOut) {
     EXPECT_NE(engine::GameObject::Find("Molotov"), nullptr);
     game.StepSeconds(0.4);
     EXPECT_EQ(engine::GameObject::Find("Molotov"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A throw on its own, along a path the test lays out.
+class ThrowTest : public FightTest {
+protected:
+    GrenadesFlightPath* Path(const std::vector<engine::Vector3>& points) {
+        auto* path = engine::GameObject::Create("Path")->AddComponent<GrenadesFlightPath>();
+        engine::Ref<engine::Transform>* slots[] = {&path->p0, &path->p1, &path->p2, &path->p3};
+        for (size_t i = 0; i < 4; ++i) {
+            engine::GameObject* p = engine::GameObject::Create("P", path->transform());
+            p->transform()->setPosition(points[i]);
+            *slots[i] = p->transform();
+        }
+        return path;
+    }
+    GrenadesAnimationsController* Throws() {
+        return engine::GameObject::Create("Throws")->AddComponent<GrenadesAnimationsController>();
+    }
+};
+
+TEST_F(ThrowTest, AGrenadeLandingStraightDownExplodesWithoutRolling) {
+    GrenadesAnimationsController* throws = Throws();
+    GrenadesFlightPath* path = Path({{0, 1, 0}, {0.5f, 2, 0}, {1.5f, 2, 0}, {1.5f, 0, 0}});
+    throws->StartCoroutine(throws->PlayGrenadeAnim(path, 0));
+    game.Step(2);
+    auto* grenade = engine::GameObject::Find("Grenade")->GetComponent<GrenadeScript>();
+    ASSERT_NE(grenade, nullptr);
+    // About 2/3 s of flight, then a second on the ground.
+    game.StepSeconds(0.75);
+    EXPECT_NEAR(grenade->grenade->position().x, 1.5f, 0.01f);
+    game.StepSeconds(0.8);
+    EXPECT_NEAR(grenade->grenade->position().x, 1.5f, 0.01f) << "no roll when it comes straight down";
+    EXPECT_TRUE(grenade->grenadeSprite->enabled());
+    game.StepSeconds(0.3);
+    EXPECT_FALSE(grenade->grenadeSprite->enabled());
+    EXPECT_TRUE(grenade->explostionPS->isPlaying());
+    game.StepSeconds(1.0);
+    EXPECT_EQ(engine::GameObject::Find("Grenade"), nullptr);
+}
+
+// The flashbang's flash lasts the stun it was given and its object twice that after the impact;
+// the callback comes right after the delay, before the flight.
+TEST_F(ThrowTest, AFlashbangLastsItsStunAndCallsBackAtTheHand) {
+    GrenadesAnimationsController* throws = Throws();
+    GrenadesFlightPath* path = Path({{0, 1, 0}, {0.5f, 2, 0}, {1.2f, 2, 0}, {1.6f, 0.3f, 0}});
+    int called = 0;
+    throws->StartCoroutine(throws->PlayFlashbangAnim(path, 0.5f, 4, [&] { ++called; }));
+    game.StepSeconds(0.4);
+    EXPECT_EQ(called, 0);
+    game.StepSeconds(0.2);
+    EXPECT_EQ(called, 1);
+    auto* flash = engine::GameObject::Find("Flashbang")->GetComponent<MolotovScript>();
+    ASSERT_NE(flash, nullptr);
+    game.StepSeconds(0.7);  // landed
+    EXPECT_FLOAT_EQ(flash->BurnLength(), 4);
+    EXPECT_FLOAT_EQ(flash->molotovFire->main.startLifetime.constant(), 4);
+    EXPECT_TRUE(flash->molotovFire->isPlaying());
+    game.StepSeconds(7.6);
+    EXPECT_NE(engine::GameObject::Find("Flashbang"), nullptr);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(engine::GameObject::Find("Flashbang"), nullptr);
 }
 
 }  // namespace
