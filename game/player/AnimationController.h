@@ -29,6 +29,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/expeditions/fight/GrenadesFlightPath.h"
 #include "game/frame/data/AnimationData.h"
 #include "game/frame/data/AudioData.h"
 #include "game/frame/data/ItemEnums.h"
@@ -47,7 +48,7 @@ public:
     engine::Ref<engine::GameObject> stunAlert;
     engine::Ref<engine::GameObject> fightElements;
     const WeaponItemData* hand = nullptr;  // bare hands: no weapon, and the opening of every throw
-    // (The grenades' flight path belongs to the fights and joins with them.)
+    engine::Ref<GrenadesFlightPath> grenades;  // the curve of this character's throws
     std::string granadeAnim;
     std::string molotovAnim;
     std::string medkitAnim;

@@ -10,12 +10,15 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Event.h"
 #include "game/frame/Singleton.h"
+#include "game/frame/data/ItemEnums.h"
 
 class ExpeditionTutorial : public Singleton<ExpeditionTutorial> {
 public:
     static constexpr const char* TutorialKey = "expedition_tutorial";
     static inline const std::string ComicAddress = "Comic";
 
+    // Raised by a skill button after its use was tried, succeeded or not.
+    static inline engine::Event<SpecialItemType> OnSkillButtonClicked;
     // Raised when the found-items area's take-all button is used.
     static inline engine::Event<> OnTakeAllClicked;
     // Raised by the comic when its pages are over and when it is skipped.

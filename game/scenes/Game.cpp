@@ -9,6 +9,7 @@
 #include "game/scenes/effects/EffectsShowcase.h"
 #include "game/scenes/fight/EnemyTemplates.h"
 #include "game/scenes/fight/FightScene.h"
+#include "game/scenes/fight/ThrownTemplates.h"
 #include "game/scenes/fighttest/FightTestScene.h"
 #include "game/scenes/platform/PlatformShowcase.h"
 #include "game/scenes/quests/ComicScene.h"
@@ -27,6 +28,7 @@ void RegisterGame() {
     RegisterShowcaseScene();
     RegisterPlatformShowcase();
     RegisterFighterTemplates();
+    RegisterThrownTemplates();
     RegisterEnemyTemplates();
 #if defined(HOLDOUT_DEV_TOOLS) && HOLDOUT_DEV_TOOLS
     RegisterFightTestScene();

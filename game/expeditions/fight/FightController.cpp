@@ -18,6 +18,7 @@
 
 engine::Event<> FightController::SkillStateFinished;
 engine::Event<SpecialItemType> FightController::SkillUsed;
+engine::Event<SpecialItemType> FightController::SkillUseRefused;
 
 namespace {
 

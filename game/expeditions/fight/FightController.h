@@ -13,11 +13,12 @@
 // A blow, bash or special action whose moment comes after the fight has ended, or after the
 // survivor died, does nothing: no damage, no healing, no skill events.
 //
-// Still to come with the skills: the skill controller and buttons that call
-// `UsePlayerSpecialItem` and listen to `SkillUsed` and `SkillStateFinished`, the fight slots'
-// advertisement offer (`StartFightAfterDie` hides their advertisement buttons then), and the thrown
-// items' flight (`GrenadesAnimationsController`): until then the molotov and the flashbang take
-// effect on their usual moments, but no bottle or can crosses the screen.
+// The survivor's special actions come from the skill buttons (`SkillController`), which listen to
+// `SkillUsed`, `SkillStateFinished` and `SkillUseRefused`. The molotov and the flashbang are seen
+// flying from the survivor's hand to the enemy (`GrenadesAnimationsController`).
+//
+// Still to come with the fight slots: their advertisement offer (`StartFightAfterDie` hides their
+// advertisement buttons then).
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +26,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
+#include "game/expeditions/fight/GrenadesAnimationsController.h"
 #include "game/expeditions/fight/IFightLocation.h"
 #include "game/frame/data/ExpeditionEnums.h"
 #include "game/frame/data/ItemEnums.h"
@@ -38,6 +40,9 @@ public:
     static engine::Event<> SkillStateFinished;
     // A special action took effect (the skill's ammunition is spent).
     static engine::Event<SpecialItemType> SkillUsed;
+    // A special action was refused (the fight is over, a side is down, a kind without an action)
+    // or given up before it took effect: nothing was used, and the caller is free again.
+    static engine::Event<SpecialItemType> SkillUseRefused;
     // Raised once when the fight ends, won or lost.
     engine::Event<> FightFinish;
 
@@ -45,6 +50,8 @@ public:
     float _throwMolotovDelay = 0.5f;
     // The location run this fight belongs to (set with the scene).
     IFightLocation* location = nullptr;
+    // Shows the thrown molotovs and flashbangs (set with the scene; none shows no flight).
+    engine::Ref<GrenadesAnimationsController> _grenadesAnimationsController;
 
     // --- set-up by the location run -----------------------------------------------------------
     // The current enemy becomes the last one (removed when the next fight is won).
@@ -60,7 +67,9 @@ public:
     // After a revive in the fight.
     void StartFightAfterDie();
     void PauseFight(bool pause);
+    // Refused (SkillUseRefused) unless the fight can take a special action of that kind now.
     void UsePlayerSpecialItem(SpecialItemType type);
+    bool CanUsePlayerSpecialItem(SpecialItemType type) const;
     void EndFight();
 
     // --- damage -------------------------------------------------------------------------------
@@ -123,6 +132,8 @@ private:
     void HurtPlayer(float damage, bool special);
     // A special action whose moment came too late: no effect, and the survivor is free again.
     void DropSpecialAction();
+    // The survivor's flight path of throws, when the survivor has one.
+    GrenadesFlightPath* PlayerFlightPath() const;
     engine::Routine PlayerBashSequence();
     engine::Routine EnemyBashSequence();
     engine::Routine FlashbangSequence();

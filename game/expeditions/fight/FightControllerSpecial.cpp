@@ -24,18 +24,37 @@ float BashMultiplier() {
 
 }  // namespace
 
+bool FightController::CanUsePlayerSpecialItem(SpecialItemType type) const {
+    if (IsEnemyDead() || IsPlayerDead() || !_actualEnemy || !_playerAnimationController || !_enemyAnimationController) return false;
+    // A grenade acts in no fight.
+    return type == SpecialItemType::Medkit || type == SpecialItemType::Molotov || type == SpecialItemType::Bash ||
+           type == SpecialItemType::Flashbang;
+}
+
 void FightController::UsePlayerSpecialItem(SpecialItemType type) {
-    if (IsEnemyDead() || IsPlayerDead() || !_actualEnemy || !_playerAnimationController || !_enemyAnimationController) return;
+    // The caller must hear of a refusal, or its buttons would stay busy for the rest of the fight.
+    if (!CanUsePlayerSpecialItem(type)) {
+        SkillUseRefused.Invoke(type);
+        return;
+    }
     switch (type) {
         case SpecialItemType::Medkit: TriggerMedKit(); break;
         case SpecialItemType::Molotov: TriggerMolotov(); break;
         case SpecialItemType::Bash: TriggerBash(); break;
         case SpecialItemType::Flashbang: TriggerFlashbang(); break;
-        default: break;  // a grenade acts in no fight; the caller keeps its busy state
+        default: break;
     }
 }
 
-void FightController::DropSpecialAction() { _playerSkillInUse.reset(); }
+void FightController::DropSpecialAction() {
+    const std::optional<SpecialItemType> dropped = _playerSkillInUse;
+    _playerSkillInUse.reset();
+    if (dropped) SkillUseRefused.Invoke(*dropped);
+}
+
+GrenadesFlightPath* FightController::PlayerFlightPath() const {
+    return _playerAnimationController ? _playerAnimationController->grenades.get() : nullptr;
+}
 
 // --- the survivor's bash -------------------------------------------------------------------------------
 
@@ -86,6 +105,9 @@ engine::Routine FightController::FlashbangSequence() {
     SetEnemyStun();
     InvokeSkillUsed(SpecialItemType::Flashbang);
     survivor->DisplayWeapon(false);
+    // The can's flight; the action's end below keeps the same moment, the can leaving the hand.
+    if (GrenadesAnimationsController* throws = _grenadesAnimationsController.get(); throws && PlayerFlightPath())
+        throws->StartCoroutine(throws->PlayFlashbangAnim(PlayerFlightPath(), _throwMolotovDelay, GetStunDuration(), {}));
     const engine::RoutineHandle throwing =
         survivor->StartCoroutine(survivor->PlaySpecialAttackAnim(SpecialItemType::Molotov, true, 0));
     const engine::RoutineHandle dazed = enemy->StartCoroutine(enemy->PlayHitAnimWithDelay(WeaponType::Hands, _throwMolotovDelay));
@@ -141,6 +163,8 @@ void FightController::TriggerMolotov() {
 
 engine::Routine FightController::MolotovSequence() {
     engine::Ref<AnimationController> survivor = _playerAnimationController;
+    if (GrenadesAnimationsController* throws = _grenadesAnimationsController.get(); throws && PlayerFlightPath())
+        throws->StartCoroutine(throws->PlayMolotovAnim(PlayerFlightPath(), _throwMolotovDelay));
     const engine::RoutineHandle throwing =
         survivor->StartCoroutine(survivor->PlaySpecialAttackAnim(SpecialItemType::Molotov, true, 0));
     co_await throwing;

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/fight/ThrownTemplates.h"
 #include "engine/ui/Text.h"
 #include "game/frame/data/GameDataLoader.h"
 #include "game/player/AnimationController.h"
@@ -290,7 +291,11 @@ void RegisterFighterTemplates() {
             return BuildFighter(name, skeleton, parent, sorting)->gameObject();
         };
     };
-    engine::Templates::Register("characters/survivor", fighter("Survivor", "survivor", 0));
+    engine::Templates::Register("characters/survivor", [](Transform* parent) {
+        AnimationController* survivor = BuildFighter("Survivor", "survivor", parent, 0);
+        AddThrowPath(survivor);
+        return survivor->gameObject();
+    });
     engine::Templates::Register("enemies/raider", fighter("Raider", "raider", kEnemySortingOffset));
     engine::Templates::Register("enemies/brute", fighter("Brute", "brute", kEnemySortingOffset));
     engine::Templates::Register("enemies/mutant_dog", fighter("MutantDog", "mutant_dog", kEnemySortingOffset));

@@ -10,6 +10,7 @@
 #include "game/expeditions/fight/EnemyController.h"
 #include "game/expeditions/fight/FightController.h"
 #include "game/expeditions/fight/WinPanel_UI.h"
+#include "game/expeditions/skills/SkillsPanel_UI.h"
 #include "game/frame/AudioManager.h"
 #include "game/items/EquipmentManager.h"
 #include "game/player/AnimationController.h"
@@ -77,6 +78,14 @@ void FightArena::PlaceEnemy() {
     survivor_->transform()->setLocalPosition({survivorStartX, 0, 0});
     survivor_->PlayIdleAnim();
     if (choiceButtons) choiceButtons->SetActive(true);
+    ShowSkills(false);
+}
+
+void FightArena::ShowSkills(bool fighting) {
+    SkillsPanel_UI* panel = skillsPanel.get();
+    if (!panel) return;
+    if (!panel->IsVisible()) panel->Show();
+    panel->LockWhenNotFighting(!fighting);
 }
 
 void FightArena::Go() {
@@ -130,6 +139,7 @@ void FightArena::WhenFindEnemy(EnemyController* enemy) {
     PlayerManager::instance().ActivPlayerFightUI(true);
     fight->StartFight();
     fight->SetCanUseSpecialItemFromAd(true);
+    ShowSkills(true);
 }
 
 void FightArena::WhenWin(EnemyController* enemy) {
@@ -166,6 +176,7 @@ void FightArena::TryAgain() {
     player.UpdatePlayerStatsDisplay();
     if (fightController) fightController->StartFightAfterDie();
     player.ActivPlayerFightUI(true);
+    ShowSkills(true);
 }
 
 }  // namespace game

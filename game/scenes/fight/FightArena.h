@@ -5,7 +5,7 @@
 // starts the fight, as on a location), shows the survivor's bars in their fight layout, opens the
 // win panel with the enemy's experience and drop, puts the drop into the backpack on "TAKE" and
 // places the next enemy of the list; after a death the survivor gets up again and the fight goes
-// on. The arrows of the name plate choose the enemy and "FIGHT!" sends the survivor to it; they
+// on. The skill buttons wait locked under the name plate and work once the fight is on. The arrows of the name plate choose the enemy and "FIGHT!" sends the survivor to it; they
 // are hidden from then until the next enemy waits.
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 class AnimationController;
 class EnemyController;
 class FightController;
+class SkillsPanel_UI;
 class WinPanel_UI;
 struct EnemyData;
 
@@ -29,6 +30,7 @@ public:
     engine::Ref<engine::Transform> world;  // where the fighters stand
     engine::Ref<FightController> fightController;
     engine::Ref<WinPanel_UI> winPanel;
+    engine::Ref<SkillsPanel_UI> skillsPanel;
     engine::Ref<engine::Text> enemyName;
     engine::Ref<engine::Text> enemyInfo;
     engine::Ref<engine::GameObject> namePlate;
@@ -66,6 +68,8 @@ private:
     void SpawnSurvivor();
     void PlaceEnemy();
     void RefreshPlate();
+    // The skill buttons: shown and locked while the survivor waits, usable in the fight.
+    void ShowSkills(bool fighting);
     engine::Routine WalkToEnemy();
 
     engine::Ref<AnimationController> survivor_;

@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/expeditions/fight/FightController.h"
 #include "game/expeditions/fight/WinPanel_UI.h"
+#include "game/expeditions/fight/GrenadesAnimationsController.h"
+#include "game/expeditions/skills/SkillController.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/data/GameDataLoader.h"
@@ -21,6 +23,8 @@
 #include "game/items/EquipmentManager.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/fight/FightArena.h"
+#include "game/expeditions/skills/SkillsPanel_UI.h"
+#include "game/scenes/fight/SkillsPanel.h"
 #include "game/scenes/fight/WinPanel.h"
 
 namespace game {
@@ -55,14 +59,14 @@ void BuildWorld(engine::Transform* world) {
     picture->setSortingOrder(-100);
 }
 
-void BuildOverlay(FightArena* arena) {
+void BuildOverlay(FightArena* arena, SkillController* skills) {
     engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("FightUI");
     ScreenCanvas(canvasObject, kOverlaySortingOrder);
     canvasObject->AddComponent<engine::GraphicRaycaster>();
     engine::Transform* root = canvasObject->transform();
 
     // The enemy ahead, chosen with the arrows while no fight runs.
-    engine::RectTransform* plate = Rect("NamePlate", root, {0.5f, 0}, {940, 210}, {0, 420});
+    engine::RectTransform* plate = Rect("NamePlate", root, {0.5f, 0}, {940, 210}, {0, 600});
     Picture(plate, "ui/frame", true);
     arena->namePlate = plate->gameObject();
     arena->enemyName = ShadowLabel(Rect("EnemyName", plate, {0.5f, 1}, {640, 80}, {0, -62}), "", type::Title,
@@ -77,6 +81,9 @@ void BuildOverlay(FightArena* arena) {
     RaisedButton("FightButton", choice, {0.5f, 0}, {420, 130}, {0, -110}, "FIGHT!", ButtonStyle::Danger,
                  [arena] { arena->Go(); }, "ui/icon_damage");
     arena->choiceButtons = choice->gameObject();
+
+    // The skills along the bottom, under the plate.
+    arena->skillsPanel = BuildSkillsPanel(root, skills, arena->fightController.get());
 
     // After a death.
     engine::RectTransform* banner = Fill("DefeatBanner", root);
@@ -108,12 +115,17 @@ void BuildArenaScene(engine::Scene&) {
     engine::GameObject* world = engine::GameObject::Create("Arena");
     world->transform()->setPosition(kArenaOrigin);
     BuildWorld(world->transform());
-    auto* fight = engine::GameObject::Create("FightController")->AddComponent<FightController>();
+    engine::GameObject* fightObject = engine::GameObject::Create("FightController");
+    auto* fight = fightObject->AddComponent<FightController>();
+    auto* skills = fightObject->AddComponent<SkillController>();
+    skills->fightController = fight;
+    fight->_grenadesAnimationsController =
+        engine::GameObject::Create("Throws", world->transform())->AddComponent<GrenadesAnimationsController>();
     auto* arena = world->AddComponent<FightArena>();
     arena->world = world->transform();
     arena->fightController = fight;
     arena->enemies = LocationEnemies();
-    BuildOverlay(arena);
+    BuildOverlay(arena, skills);
     arena->winPanel = BuildWinPanel();
 }
 
