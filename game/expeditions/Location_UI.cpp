@@ -13,6 +13,7 @@
 #include "game/expeditions/LocationPlayerMove.h"
 #include "game/expeditions/LoseResourcesPanelUI.h"
 #include "game/expeditions/fight/WinPanel_UI.h"
+#include "game/expeditions/skills/SkillsPanel_UI.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/NotificationsManager.h"
@@ -28,6 +29,7 @@
 #include "game/player/PlayerCurrency.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/Player_UI.h"
+#include "game/quests/ExpeditionTutorial.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/shelter/SheltersManager.h"
 
@@ -91,6 +93,10 @@ void Location_UI::ExploreSetup() {
     Show(slotsObject.get(), true);
     Show(fightSlots.get(), false);
     Show(exploreSlots.get(), false);
+    if (SkillsPanel_UI* skills = skillPanel.get()) {
+        skills->Show();
+        skills->LockWhenNotFighting(true);
+    }
     Show(exploreButtons.get(), true);
     CloseSidePanels();
     actualSetup = "ExploreSetup";
@@ -100,6 +106,10 @@ void Location_UI::FightSetup() {
     for (engine::GameObject* part : {header.get(), slotsObject.get(), RetreatButtonInExplore.get(), fightSlots.get(),
                                      exploreSlots.get()})
         Show(part, false);
+    if (SkillsPanel_UI* skills = skillPanel.get()) {
+        skills->Show();
+        if (ExpeditionTutorial::IsTutorialFinished()) skills->LockWhenNotFighting(false);
+    }
     CloseSidePanels();
     actualSetup = "FightSetup";
 }
@@ -107,6 +117,7 @@ void Location_UI::FightSetup() {
 void Location_UI::SetupWindPanel(const EnemyData* enemy) {
     for (engine::GameObject* part : {header.get(), slotsObject.get(), fightSlots.get(), exploreSlots.get()})
         Show(part, false);
+    if (SkillsPanel_UI* skills = skillPanel.get()) skills->Hide();
     PlayerManager::instance().ActivPlayerFightUI(false);
     if (winPanel_UI && enemy) winPanel_UI->DisplayWinInfo(enemy->expFromRC, enemy->dropItems);
     exploreAfterFight = true;
@@ -120,6 +131,7 @@ void Location_UI::SetupDeathPanel() {
                                      exploreSlots.get()})
         Show(part, false);
     CloseSidePanels();
+    if (SkillsPanel_UI* skills = skillPanel.get()) skills->Hide();
     PlayerManager::instance().ActivPlayerFightUI(false);
     PlayerManager::instance().InitPlayerDeath(true);
 }

@@ -4,8 +4,8 @@
 // fighting, the win panel and the death state, counts handled rooms, asks before a retreat from a
 // fight and takes the survivor home when the location is left.
 //
-// Still to come with the next expeditions issue: the quest, buff and choice panels, the skill
-// buttons and the first-expedition arrows (the layouts that would show them stay as they are).
+// Still to come with the next expeditions issue: the quest, buff and choice panels and the
+// first-expedition arrows (the layouts that would show them stay as they are).
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@
 
 class ItemDetails_UI;
 class SlotItem;
+class SkillsPanel_UI;
 class SlotItemHoldItem;
 class TravelItemsAnimator;
 class WinPanel_UI;
@@ -37,6 +38,7 @@ public:
     const LocationSettingsData* acutalLocation = nullptr;
     engine::Ref<ItemDetails_UI> itemDetails_UI;
     engine::Ref<WinPanel_UI> winPanel_UI;
+    engine::Ref<SkillsPanel_UI> skillPanel;
     engine::Ref<TravelItemsAnimator> travelItemsAnimator;
     engine::Ref<engine::UiParticleSystem> confetti;
     engine::Ref<engine::GameObject> exploreButtons, fightButtons;

@@ -13,9 +13,11 @@
 #include "game/expeditions/Location_UI.h"
 #include "game/expeditions/TravelItemsAnimator.h"
 #include "game/expeditions/fight/WinPanel_UI.h"
+#include "game/expeditions/skills/SkillsPanel_UI.h"
 #include "game/items/ItemDetails_UI.h"
 #include "game/items/SlotItem.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/fight/SkillsPanel.h"
 #include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
 #include "game/scenes/items/SlotItemTemplate.h"
@@ -257,7 +259,7 @@ void RegisterLocationPanelTemplates() {
     engine::Templates::Register(EndItemLostTemplate, [](engine::Transform* parent) { return BuildEndItem(parent, true); });
 }
 
-Location_UI* BuildLocationPanel(LocationController* controller) {
+Location_UI* BuildLocationPanel(LocationController* controller, SkillController* skills) {
     engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("LocationPanel");
     ScreenCanvas(root, kPanelSortingOrder);
     root->AddComponent<engine::GraphicRaycaster>();
@@ -266,6 +268,12 @@ Location_UI* BuildLocationPanel(LocationController* controller) {
     panel->panel = body->gameObject();
     BuildHeader(panel, body);
     BuildBottom(panel, body);
+    // In the sky under the header, clear of the ground where boxes and enemies stand and of the
+    // hand slots and buttons below.
+    panel->skillPanel = BuildSkillsPanel(body, skills, controller->fightController.get());
+    auto* skillsRect = static_cast<engine::RectTransform*>(panel->skillPanel->transform());
+    skillsRect->setAnchoredPosition({0, 1250});
+    skillsRect->setLocalScale({0.8f, 0.8f, 1});
     panel->itemDetails_UI = BuildItemDetailsPanel(root->transform());
 
     engine::GameObject* windows = engine::GameObject::CreateWith<engine::RectTransform>("LocationWindows");

@@ -1,11 +1,12 @@
 #pragma once
 // The location panel's widgets: the header with name, picture, rooms and risk, the hand-slot
-// copies, the explore and retreat buttons, the retreat price in a fight, the confetti, the win
-// panel and the finish window.
+// copies, the explore and retreat buttons, the retreat price in a fight, the skill buttons, the
+// confetti, the win panel and the finish window.
 #include "engine/runtime/Transform.h"
 
 class Location_UI;
 class LocationController;
+class SkillController;
 
 namespace game {
 
@@ -14,6 +15,6 @@ inline constexpr const char* EndItemTemplate = "location/end_item";
 inline constexpr const char* EndItemLostTemplate = "location/end_item_lost";
 
 void RegisterLocationPanelTemplates();
-Location_UI* BuildLocationPanel(LocationController* controller);
+Location_UI* BuildLocationPanel(LocationController* controller, SkillController* skills);
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/expeditions/LocationPlayerMove.h"
 #include "game/expeditions/Location_UI.h"
 #include "game/expeditions/fight/FightController.h"
+#include "game/expeditions/fight/GrenadesAnimationsController.h"
+#include "game/expeditions/skills/SkillController.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/data/GameDataLoader.h"
 #include "game/frame/data/LocationSettingsData.h"
@@ -87,7 +89,11 @@ void BuildLocation(const LocationLook& look, engine::Scene&) {
     auto* fight = run->AddComponent<FightController>();
     fight->location = controller;
     controller->fightController = fight;
-    controller->location_UI = BuildLocationPanel(controller);
+    fight->_grenadesAnimationsController =
+        engine::GameObject::Create("Throws", world->transform())->AddComponent<GrenadesAnimationsController>();
+    auto* skills = run->AddComponent<SkillController>();
+    skills->fightController = fight;
+    controller->location_UI = BuildLocationPanel(controller, skills);
 }
 
 }  // namespace
