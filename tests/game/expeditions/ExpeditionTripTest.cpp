@@ -8,6 +8,8 @@
 #include "game/expeditions/LocationTravel_UI.h"
 #include "game/expeditions/Map_UI.h"
 #include "game/expeditions/MapController.h"
+#include "game/expeditions/skills/SkillButton.h"
+#include "game/expeditions/skills/SkillsPanel_UI.h"
 #include "game/player/IPlayerDeathListener.h"
 #include "tests/game/expeditions/ExpeditionFixture.h"
 
@@ -264,6 +266,30 @@ TEST_F(ExpeditionTest, LosingFocusOnATripGivesBackExactlyTheFindsEvenAfterAKill)
     EXPECT_EQ(Hub().GetItemCountFromBackpack("cloth"), 1);
     GameManager::instance().SaveData();
     EXPECT_TRUE(GameHarness::ReadSave(GameHarness::NewestSaveIndex()).savedExpeditions.foundItemsAway.empty());
+}
+
+bool SkillButtonsUsable(const SkillsPanel_UI& panel) {
+    for (const auto& button : panel.skillButtons)
+        if (!button || !button->Button || !button->Button->interactable) return false;
+    return !panel.skillButtons.empty();
+}
+
+TEST_F(ExpeditionTest, TheSkillButtonsWaitLockedWhileExploringWorkInAFightAndLeaveWithTheWinPanel) {
+    StartShelterRun();
+    Travel("crash_site");  // an enemy first
+    ASSERT_NE(Panel().skillPanel.get(), nullptr);
+    const SkillsPanel_UI& skills = *Panel().skillPanel;
+    game.Step(2);
+    EXPECT_TRUE(skills.gameObject()->activeSelf());
+    EXPECT_FALSE(SkillButtonsUsable(skills));
+    WalkOn();
+    EnemyController* enemy = Run()->fightController->ActualEnemy();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_TRUE(skills.gameObject()->activeSelf());
+    EXPECT_TRUE(SkillButtonsUsable(skills));
+    enemy->DoDmg(enemy->fullHp, false);
+    ASSERT_TRUE(game.StepUntil([] { return Panel().winPanel_UI->IsOpen(); }, 600));
+    EXPECT_FALSE(skills.gameObject()->activeSelf());
 }
 
 }  // namespace
