@@ -40,7 +40,7 @@ struct ButtonSpot {
     Vector2 position;  // in its part, from the part's bottom left
 };
 
-struct PartSpec {
+struct MapPartLook {
     const char* art;
     const char* name;
     const char* unlockedBy;  // the location whose completion unlocks the part; none: always open
@@ -48,8 +48,8 @@ struct PartSpec {
 };
 
 // The parts from the bottom of the map up.
-const std::vector<PartSpec>& Parts() {
-    static const std::vector<PartSpec> parts = {
+const std::vector<MapPartLook>& Parts() {
+    static const std::vector<MapPartLook> parts = {
         {"map/part_outskirts", "THE OUTSKIRTS", nullptr,
          {{"crash_site", {300, 420}}, {"suburbs", {760, 760}}, {"dark_forest", {330, 1150}}}},
         {"map/part_badlands", "THE BADLANDS", "dark_forest", {{"junkyard", {720, 380}}, {"old_mine", {330, 1020}}}},
@@ -183,29 +183,29 @@ MapController* BuildWorldMap() {
     scroll->viewport = view;
 
     for (size_t i = 0; i < Parts().size(); ++i) {
-        const PartSpec& spec = Parts()[i];
+        const MapPartLook& look = Parts()[i];
         engine::RectTransform* partRect =
             Rect(std::string("Part") + std::to_string(i + 1), content, {0.5f, 0}, {1080, kPartHeight},
                  {0, kPartHeight * (static_cast<float>(i) + 0.5f)});
-        engine::Image* art = Picture(partRect, std::string(spec.art) + "_unlocked");
+        engine::Image* art = Picture(partRect, std::string(look.art) + "_unlocked");
         art->raycastTarget = false;
         auto* part = partRect->gameObject()->AddComponent<MapPart_UI>();
-        part->locked = std::string(spec.art) + "_locked";
-        part->unlocked = std::string(spec.art) + "_unlocked";
+        part->locked = std::string(look.art) + "_locked";
+        part->unlocked = std::string(look.art) + "_unlocked";
         part->myImage = art;
-        part->mapPartName = spec.name;
-        part->pernamentActiv = spec.unlockedBy == nullptr;
-        engine::Image* path = Picture(Fill("Path", partRect), std::string(spec.art) + "_path");
+        part->mapPartName = look.name;
+        part->pernamentActiv = look.unlockedBy == nullptr;
+        engine::Image* path = Picture(Fill("Path", partRect), std::string(look.art) + "_path");
         path->raycastTarget = false;
         engine::RectTransform* buttons = Fill("Locations", partRect);
-        for (const ButtonSpot& spot : spec.buttons) {
+        for (const ButtonSpot& spot : look.buttons) {
             LocationElement_UI* button = BuildLocationButton(buttons, spot.id, spot.position);
             map->locations.push_back(static_cast<engine::RectTransform*>(button->transform()));
         }
         engine::RectTransform* lock = Rect("Lock", partRect, {0.5f, 0.5f}, {620, 300});
         Picture(lock, "ui/frame", true);
         Picture(Rect("Icon", lock, {0.5f, 1}, {120, 120}, {0, -90}), "ui/lock")->raycastTarget = false;
-        ShadowLabel(Rect("Name", lock, {0.5f, 0}, {580, 60}, {0, 110}), spec.name, type::Heading, TextAnchor::MiddleCenter,
+        ShadowLabel(Rect("Name", lock, {0.5f, 0}, {580, 60}, {0, 110}), look.name, type::Heading, TextAnchor::MiddleCenter,
                     colors::Cream, true);
         ShadowLabel(Rect("Hint", lock, {0.5f, 0}, {580, 50}, {0, 50}), "Clear the last location below", type::Small,
                     TextAnchor::MiddleCenter, colors::Parchment);
