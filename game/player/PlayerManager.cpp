@@ -22,6 +22,7 @@
 #include "game/player/PlayerStatsDetails_UI.h"
 #include "game/player/Player_UI.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/shelter/Shelter.h"
 
 using GameBuffs::PlayerAttributes::AttributeData;
 
@@ -393,14 +394,14 @@ void PlayerManager::SetFightUI() {
 // --- the room in use ----------------------------------------------------------------------------
 
 void PlayerManager::ChangeShelter(Shelter* shelter, const ShelterData* data) {
-    if (shelter == actualShelter) return;
+    if (shelter == actualShelter.get()) return;
+    if (Shelter* previous = actualShelter.get()) previous->OnEndUse();
     actualShelter = shelter;
     actualShelterData = data;
 }
 
-void PlayerManager::LeaveShelter(Shelter* shelter, const ShelterData* data) {
-    (void)shelter;
-    (void)data;
+void PlayerManager::LeaveShelter(Shelter* shelter, const ShelterData* /*data*/) {
+    if (shelter) shelter->OnEndUse();
     actualShelter = nullptr;
     actualShelterData = nullptr;
 }

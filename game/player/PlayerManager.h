@@ -15,12 +15,9 @@
 // that arrives while the panel is still loading or on show waits its turn, and each shown level
 // pays its reward once.
 //
-// Still to come with the rooms: telling the room in use that its use ended (ChangeShelter and
-// LeaveShelter only remember the room); with the bedroom: its sleep time (BedroomSleepTime is 0,
-// "no bedroom", so the sleep catch-ups and the energy notification do nothing), going to bed
-// (GoToSleepSkipWalk) and the sleep panel; with the shop: the beginner and recovery package offers; with the
-// expeditions: the location death and lose-resources panels (a death on a location opens the
-// shelter's death panel until then).
+// Still to come with the bedroom: its sleep time (BedroomSleepTime is 0, "no bedroom", so the
+// sleep catch-ups and the energy notification do nothing), going to bed (GoToSleepSkipWalk) and
+// the sleep panel; with the shop: the beginner and recovery package offers.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -86,7 +83,7 @@ public:
     float hungerLostPercent = 1;  // read by nothing
     float energyLostPercent = 1;  // factor of the tick's energy loss
     const ShelterData* actualShelterData = nullptr;
-    Shelter* actualShelter = nullptr;
+    engine::Ref<Shelter> actualShelter;  // the room in use; gone with the room
     bool isSleep = false;
     bool restorePrepardnes = false;  // never used
 

@@ -13,6 +13,7 @@
 #include "game/frame/UserPreferences.h"
 #include "game/frame/data/GameSettings.h"
 #include "game/items/EquipmentManager.h"
+#include "game/player/PlayerManager.h"
 #include "game/player/PlayerShelterMovement.h"
 #include "game/quests/QuestActions.h"
 #include "game/services/GameAnalyticsManager.h"
@@ -231,6 +232,7 @@ void Shelter::SkipUpgradeShelterForAd() {
 // --- the room's actions -------------------------------------------------------------------------
 
 void Shelter::ShelterAction() {
+    PlayerManager::instance().ChangeShelter(this, ShelterData);
     if (ShelterData && ShelterData->audioData) AudioManager::instance().PlaySound(ShelterData->audioData);
 }
 

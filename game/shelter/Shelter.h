@@ -5,9 +5,6 @@
 // from it), the skips by gems and by rewarded advertisement, the tap that opens the room's action
 // popup, the links to the rooms above and below and to the walking graph, and the hooks through
 // which a room kind restores, saves and shows its own work.
-//
-// Still to come with the survivor's issue: telling the survivor which room is in use when the
-// room's action runs (PlayerManager::ChangeShelter), which ends the previous room's use.
 #include <string>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/frame/data/GameSettings.h"
+#include "game/player/PlayerManager.h"
 #include "game/shelter/ShelterCreator_UI.h"
 #include "game/shelter/ShelterObject_UI.h"
 #include "game/shelter/ShelterSelect_UI.h"
@@ -232,6 +233,38 @@ TEST(WalkingPathsRegistryTest, SmallAndEmptyGraphsGiveANodeOfTheirOwnOrNone) {
     NodeSystem* one = room(1);
     EXPECT_EQ(paths.GetRandomNode(), one->GetAllSystemNodes()[0].get());
     engine::Runtime::Reset();
+}
+
+// A room's action makes it the room in use; the room it replaces hears that its use ended, once,
+// and a room destroyed while in use is never called again.
+class CountingRoom : public Shelter {
+public:
+    int endedUses = 0;
+    void OnEndUse() override { ++endedUses; }
+};
+
+TEST_F(ShelterTowerTest, ARoomsActionEndsThePreviousRoomsUseOnceAndAGoneRoomIsForgotten) {
+    StartWithRooms({});
+    auto room = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<CountingRoom>(); };
+    CountingRoom* first = room("first");
+    CountingRoom* second = room("second");
+    first->ShelterAction();
+    first->ShelterAction();
+    EXPECT_EQ(first->endedUses, 0);
+    second->ShelterAction();
+    EXPECT_EQ(first->endedUses, 1);
+    EXPECT_EQ(PlayerManager::instance().actualShelter.get(), second);
+    PlayerManager::instance().LeaveShelter(second, nullptr);
+    EXPECT_EQ(second->endedUses, 1);
+    EXPECT_EQ(PlayerManager::instance().actualShelter.get(), nullptr);
+
+    first->ShelterAction();
+    engine::Object::Destroy(first->gameObject());
+    game.Step();
+    EXPECT_EQ(PlayerManager::instance().actualShelter.get(), nullptr);
+    CountingRoom* third = room("third");
+    third->ShelterAction();  // no call reaches the destroyed room
+    EXPECT_EQ(PlayerManager::instance().actualShelter.get(), third);
 }
 
 }  // namespace
