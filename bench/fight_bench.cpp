@@ -31,9 +31,6 @@
 #include "game/scenes/characters/FighterTemplates.h"
 #include "game/scenes/fight/EnemyTemplates.h"
 #include "game/scenes/fight/WinPanel.h"
-#include "game/scenes/items/EquipmentScreen.h"
-#include "game/scenes/items/SlotItemTemplate.h"
-#include "game/scenes/main/HudBuilder.h"
 
 namespace {
 
@@ -70,19 +67,10 @@ Duel& Fight() {
         engine::Runtime::Reset();
         engine::Application::SetHeadless(true);
         engine::Screen::SetSize(1080, 1920);
-        game::RegisterSlotItemTemplate();
         game::RegisterFighterTemplates();
         game::RegisterEnemyTemplates();
-        bench_support::LoadGameData();
+        EquipmentManager& hub = bench_support::StartSurvivorWithScreens();
         PlayerManager& player = PlayerManager::instance();
-        player.InitPlayerManager();
-        game::BuildHud();
-        game::BuildEquipmentScreen();
-        EquipmentManager& hub = EquipmentManager::instance();
-        hub.OnMainSceneRun();
-        player.OnMainSceneRun();
-        while (!hub.isReady || !player.isReady) engine::Runtime::Step(1.0 / 60);
-        GameManager::instance().isLoad = true;
         hub.AddToOnHand(bench_support::Item("machete"), 1, 1);
         player.SetHealth(1);
 

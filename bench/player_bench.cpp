@@ -35,9 +35,6 @@
 #include "game/frame/data/ItemKinds.h"
 #include "game/items/EquipmentManager.h"
 #include "game/player/PlayerManager.h"
-#include "game/scenes/items/EquipmentScreen.h"
-#include "game/scenes/items/SlotItemTemplate.h"
-#include "game/scenes/main/HudBuilder.h"
 
 namespace {
 
@@ -52,17 +49,8 @@ EquipmentManager& Shelter() {
     static EquipmentManager* hub = [] {
         engine::Runtime::Reset();
         engine::Screen::SetSize(1080, 1920);
-        game::RegisterSlotItemTemplate();
-        bench_support::LoadGameData();
+        EquipmentManager& h = bench_support::StartSurvivorWithScreens();
         PlayerManager& player = PlayerManager::instance();
-        player.InitPlayerManager();
-        game::BuildHud();
-        game::BuildEquipmentScreen();
-        EquipmentManager& h = EquipmentManager::instance();
-        h.OnMainSceneRun();
-        player.OnMainSceneRun();
-        while (!h.isReady || !player.isReady) engine::Runtime::Step(1.0 / 60);
-        GameManager::instance().isLoad = true;
 
         h.AddNewSlots(StorageType::Storage, kCells);
         h.UnlockSlots(StorageType::Storage, kCells);
