@@ -3,7 +3,8 @@
 // layer above the overlay for the elements a step focuses, and confirm buttons that can be locked.
 // Driven from the controls of its scene.
 //
-// Still to come with the comic issue: the comic reference and its loading handle, kept here unused.
+// The comic's address and handle fields are kept for the scene's layout but nothing here plays the
+// comic: the first expedition's script loads, shows and releases it.
 #include <functional>
 #include <map>
 #include <memory>
