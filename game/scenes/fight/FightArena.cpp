@@ -9,6 +9,7 @@
 #include "engine/runtime/Transform.h"
 #include "game/expeditions/fight/EnemyController.h"
 #include "game/expeditions/fight/FightController.h"
+#include "game/expeditions/fight/FightSlotsController_UI.h"
 #include "game/expeditions/fight/WinPanel_UI.h"
 #include "game/expeditions/skills/SkillsPanel_UI.h"
 #include "game/frame/AudioManager.h"
@@ -137,6 +138,10 @@ void FightArena::WhenFindEnemy(EnemyController* enemy) {
     fight->SetPlayerAnimationController(survivor_.get());
     if (Sounds()) AudioManager::instance().PlayMusic(Sounds()->fight_shortLoop, true);
     PlayerManager::instance().ActivPlayerFightUI(true);
+    if (FightSlotsController_UI* slots = fightSlots.get()) {
+        slots->RefreshInfoAboutFightSlots();
+        slots->HideAdButtons(true);
+    }
     fight->StartFight();
     fight->SetCanUseSpecialItemFromAd(true);
     ShowSkills(true);
