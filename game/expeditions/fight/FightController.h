@@ -47,8 +47,9 @@ public:
     // Raised once when the fight ends, won or lost.
     engine::Event<> FightFinish;
 
-    // Delay between the start of the throw animation and the moment the item leaves the hand.
-    float _throwMolotovDelay = 0.5f;
+    // Delay between the start of the throw animation and the moment the item leaves the hand: the
+    // survivor's throw lets go of the bottle at 0.6 s.
+    float _throwMolotovDelay = 0.6f;
     // The location run this fight belongs to (set with the scene).
     IFightLocation* location = nullptr;
     // Shows the thrown molotovs and flashbangs (set with the scene; none shows no flight).
