@@ -58,9 +58,9 @@ FightSlot_UI* BuildSlot(engine::Transform* bar, const SlotCard& card, float x, F
     // Nothing counted until the first fight starts.
     used->gameObject()->SetActive(false);
 
-    engine::RectTransform* tag = Rect("CountTag", rect, {1, 0}, {96, 56}, {-26, 22});
-    Picture(tag, "skills/ammo_tag")->raycastTarget = false;
-    engine::Text* count = ShadowLabel(Fill("Count", tag), "x0", type::Small, TextAnchor::MiddleCenter, colors::Amber, true);
+    // Written like an inventory cell's count, so it goes with the cell when it is used up.
+    engine::Text* count = ShadowLabel(Fill("Count", rect, 10, 10, 16, 110), "x0", type::Number, TextAnchor::LowerRight,
+                                      colors::Cream, true);
     count->raycastTarget = false;
     slot->countText = count;
 

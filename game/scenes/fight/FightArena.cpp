@@ -80,6 +80,8 @@ void FightArena::PlaceEnemy() {
     survivor_->PlayIdleAnim();
     if (choiceButtons) choiceButtons->SetActive(true);
     ShowSkills(false);
+    // The consumables bar comes with the fight, counted then.
+    if (fightSlots) fightSlots->gameObject()->SetActive(false);
 }
 
 void FightArena::ShowSkills(bool fighting) {
@@ -139,6 +141,7 @@ void FightArena::WhenFindEnemy(EnemyController* enemy) {
     if (Sounds()) AudioManager::instance().PlayMusic(Sounds()->fight_shortLoop, true);
     PlayerManager::instance().ActivPlayerFightUI(true);
     if (FightSlotsController_UI* slots = fightSlots.get()) {
+        slots->gameObject()->SetActive(true);
         slots->RefreshInfoAboutFightSlots();
         slots->HideAdButtons(true);
     }

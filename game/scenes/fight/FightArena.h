@@ -32,7 +32,7 @@ public:
     engine::Ref<FightController> fightController;
     engine::Ref<WinPanel_UI> winPanel;
     engine::Ref<SkillsPanel_UI> skillsPanel;
-    // The consumables bar, shown here above the skills and counted at every fight start.
+    // The consumables bar, shown here in every fight and counted at its start.
     engine::Ref<FightSlotsController_UI> fightSlots;
     engine::Ref<engine::Text> enemyName;
     engine::Ref<engine::Text> enemyInfo;

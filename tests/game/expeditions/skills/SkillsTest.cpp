@@ -224,6 +224,15 @@ TEST_F(SkillsTest, AUseWithoutAmmunitionFailsAndKeepsTheButtonsFree) {
     EXPECT_FALSE(Button(SpecialItemType::Medkit)->IsBusy());
     EXPECT_FALSE(fight->PlayerSkillInUse().has_value());
     EXPECT_EQ(Ammo(SpecialItemType::Molotov), "x0");
+    // The button rocks and its counter throbs, then both come back to rest.
+    engine::Transform* button = Button(SpecialItemType::Molotov)->transform();
+    engine::Transform* counter = Button(SpecialItemType::Molotov)->ammoCounter->transform();
+    game.StepSeconds(0.05);
+    EXPECT_NE(button->localEulerAngles().z, 0);
+    EXPECT_NE(counter->localScale().x, 1);
+    game.StepSeconds(0.4);
+    EXPECT_NEAR(button->localEulerAngles().z, 0, 1e-3);
+    EXPECT_NEAR(counter->localScale().x, 1, 1e-3);
 }
 
 // A use the fight refuses (here a grenade, which acts in no fight, and any skill once the enemy is
