@@ -12,6 +12,7 @@
 #include "game/expeditions/LocationController.h"
 #include "game/expeditions/LocationPlayerMove.h"
 #include "game/expeditions/Location_UI.h"
+#include "game/items/ItemDetails_UI.h"
 #include "game/expeditions/LootBox.h"
 #include "game/expeditions/Looting_UI.h"
 #include "game/expeditions/MapController.h"
@@ -464,6 +465,24 @@ void ExpeditionsManager::OpenItemDetails(SlotItem* slot) {
 
 void ExpeditionsManager::OpenItemAdDeatils(const ItemData* item) {
     if (actualLocationController) actualLocationController->OpenItemAdDeatils(item);
+}
+
+namespace {
+
+ItemDetails_UI* LocationItemDetails() {
+    LocationController* location = ExpeditionsManager::instance().actualLocationController.get();
+    Location_UI* panel = location ? location->location_UI.get() : nullptr;
+    return panel ? panel->itemDetails_UI.get() : nullptr;
+}
+
+}  // namespace
+
+void ExpeditionsManager::SetRewardAdListner(std::function<void()> callback) {
+    if (ItemDetails_UI* details = LocationItemDetails()) details->SetRewardSuccessListener(std::move(callback));
+}
+
+void ExpeditionsManager::SetRewardAdFailListner(std::function<void()> callback) {
+    if (ItemDetails_UI* details = LocationItemDetails()) details->SetRewardAdFailListner(std::move(callback));
 }
 
 // --- the location ---------------------------------------------------------------------------------

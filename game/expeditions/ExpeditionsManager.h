@@ -6,6 +6,7 @@
 //
 // Still to come with the next expeditions issue: expedition buffs (the table stays empty), the
 // location-quest table's queries, which answer as for a location without quests.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -118,6 +119,9 @@ public:
     void DisplayLootingPanel(LootBox* box);
     void OpenItemDetails(SlotItem* slot);
     void OpenItemAdDeatils(const ItemData* item);
+    // The two callbacks of the location's item-details panel for its advertisement offer.
+    void SetRewardAdListner(std::function<void()> callback);
+    void SetRewardAdFailListner(std::function<void()> callback);
 
     // --- the location -------------------------------------------------------------------------
     void StartExplore();

@@ -8,6 +8,7 @@
 #include "game/expeditions/Location_UI.h"
 #include "game/expeditions/fight/EnemyController.h"
 #include "game/expeditions/fight/FightController.h"
+#include "game/expeditions/fight/FightSlotsController_UI.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/data/GameSettings.h"
 #include "game/frame/data/LocationSettingsData.h"
@@ -91,6 +92,10 @@ void LocationController::StartFight() {
     if (audio.allAudio) audio.PlayMusic(audio.allAudio->fight_shortLoop, true);
     if (location_UI) location_UI->DeactivButtons();
     PlayerManager::instance().ActivPlayerFightUI(true);
+    if (FightSlotsController_UI* slots = location_UI ? location_UI->fightSlotsController_UI.get() : nullptr) {
+        slots->RefreshInfoAboutFightSlots();
+        slots->HideAdButtons(true);
+    }
     if (fightController) {
         fightController->StartFight();
         fightController->SetCanUseSpecialItemFromAd(true);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticleSystem.h"
 
+class FightSlotsController_UI;
 class ItemDetails_UI;
 class SlotItem;
 class SkillsPanel_UI;
@@ -44,6 +45,8 @@ public:
     engine::Ref<engine::GameObject> exploreButtons, fightButtons;
     engine::Ref<engine::Button> exploreButoon;
     engine::Ref<engine::GameObject> header, slotsObject, exploreSlots, fightSlots;
+    // The fight's consumables bar (the `fightSlots` region); refreshed at every fight start.
+    engine::Ref<FightSlotsController_UI> fightSlotsController_UI;
     engine::Ref<engine::Text> riskText;
     std::vector<engine::Ref<SlotItemHoldItem>> slots;
     bool exploreAfterFight = false;

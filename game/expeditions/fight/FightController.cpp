@@ -8,6 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "game/expeditions/SkillsModel.h"
 #include "game/expeditions/fight/EnemyController.h"
+#include "game/expeditions/fight/FightSlotsController_UI.h"
 #include "game/frame/GameDataManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/data/SkillsSettings.h"
@@ -90,7 +91,7 @@ void FightController::StartFight() {
 
 void FightController::StartFightAfterDie() {
     StartFight();
-    // Still to come with the fight slots: their advertisement buttons are hidden here.
+    if (FightSlotsController_UI* slots = fightSlotsController_UI.get()) slots->HideAdButtons(_canUseSpecialitemFromAd);
 }
 
 void FightController::Update() {

@@ -17,8 +17,8 @@
 // `SkillUsed`, `SkillStateFinished` and `SkillUseRefused`. The molotov and the flashbang are seen
 // flying from the survivor's hand to the enemy (`GrenadesAnimationsController`).
 //
-// Still to come with the fight slots: their advertisement offer (`StartFightAfterDie` hides their
-// advertisement buttons then).
+// The consumables bar (`FightSlotsController_UI`) acts through `UsePlayerSpecialItem` as the skills
+// do; its advertisement refill is offered once per fight (`_canUseSpecialitemFromAd`).
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +33,7 @@
 
 class AnimationController;
 class EnemyController;
+class FightSlotsController_UI;
 
 class FightController : public engine::Component {
 public:
@@ -46,12 +47,15 @@ public:
     // Raised once when the fight ends, won or lost.
     engine::Event<> FightFinish;
 
-    // Delay between the start of the throw animation and the moment the item leaves the hand.
-    float _throwMolotovDelay = 0.5f;
+    // Delay between the start of the throw animation and the moment the item leaves the hand: the
+    // survivor's throw lets go of the bottle at 0.6 s.
+    float _throwMolotovDelay = 0.6f;
     // The location run this fight belongs to (set with the scene).
     IFightLocation* location = nullptr;
     // Shows the thrown molotovs and flashbangs (set with the scene; none shows no flight).
     engine::Ref<GrenadesAnimationsController> _grenadesAnimationsController;
+    // The consumables bar whose advertisement buttons a revived fight shows again (set with the scene).
+    engine::Ref<FightSlotsController_UI> fightSlotsController_UI;
 
     // --- set-up by the location run -----------------------------------------------------------
     // The current enemy becomes the last one (removed when the next fight is won).

@@ -117,6 +117,9 @@ void SkillController::UseSkill(SpecialItemType type, const ItemData* item) {
 }
 
 void SkillController::OnSkillUsed(SpecialItemType type) {
+    // Only a use of the skill buttons is paid with the skill's ammunition: the fight's consumables
+    // bar acts through the same fight events with an item of its own.
+    if (!usePending_ || type != currentSpecialItemType) return;
     const SkillsSettings* settings = Settings();
     const SkillsSettings::SkillSetup* setup = settings ? settings->GetSkillSetup(type) : nullptr;
     SkillsModel* model = Model();
@@ -124,6 +127,8 @@ void SkillController::OnSkillUsed(SpecialItemType type) {
 }
 
 void SkillController::OnSkillStateFinished() {
+    // The end of a consumables-bar action neither frees the buttons nor starts a skill's cooldown.
+    if (!usePending_) return;
     usePending_ = false;
     const SkillsSettings* settings = Settings();
     const SkillsSettings::SkillSetup* setup = settings ? settings->GetSkillSetup(currentSpecialItemType) : nullptr;

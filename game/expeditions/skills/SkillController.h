@@ -8,6 +8,8 @@
 // cooldown starts when the action is over (`FightController::SkillStateFinished`), not when the
 // button is pressed. A use the fight refuses or gives up before it took effect
 // (`FightController::SkillUseRefused`) frees the buttons again with nothing spent and no cooldown.
+// Actions the fight's consumables bar starts raise the same fight events; they spend no skill
+// ammunition and start no cooldown.
 #include "engine/core/Event.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"

@@ -17,6 +17,7 @@
 #include "game/items/ItemDetails_UI.h"
 #include "game/items/SlotItem.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/expeditions/FightSlotsPanel.h"
 #include "game/scenes/fight/SkillsPanel.h"
 #include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
@@ -268,6 +269,7 @@ Location_UI* BuildLocationPanel(LocationController* controller, SkillController*
     panel->panel = body->gameObject();
     BuildHeader(panel, body);
     BuildBottom(panel, body);
+    AttachFightSlots(panel, body, controller);
     // In the sky under the header, clear of the ground where boxes and enemies stand and of the
     // hand slots and buttons below.
     panel->skillPanel = BuildSkillsPanel(body, skills, controller->fightController.get());

@@ -9,6 +9,7 @@
 #include "engine/runtime/Transform.h"
 #include "game/expeditions/fight/EnemyController.h"
 #include "game/expeditions/fight/FightController.h"
+#include "game/expeditions/fight/FightSlotsController_UI.h"
 #include "game/expeditions/fight/WinPanel_UI.h"
 #include "game/expeditions/skills/SkillsPanel_UI.h"
 #include "game/frame/AudioManager.h"
@@ -79,6 +80,8 @@ void FightArena::PlaceEnemy() {
     survivor_->PlayIdleAnim();
     if (choiceButtons) choiceButtons->SetActive(true);
     ShowSkills(false);
+    // The consumables bar comes with the fight, counted then.
+    if (fightSlots) fightSlots->gameObject()->SetActive(false);
 }
 
 void FightArena::ShowSkills(bool fighting) {
@@ -137,6 +140,11 @@ void FightArena::WhenFindEnemy(EnemyController* enemy) {
     fight->SetPlayerAnimationController(survivor_.get());
     if (Sounds()) AudioManager::instance().PlayMusic(Sounds()->fight_shortLoop, true);
     PlayerManager::instance().ActivPlayerFightUI(true);
+    if (FightSlotsController_UI* slots = fightSlots.get()) {
+        slots->gameObject()->SetActive(true);
+        slots->RefreshInfoAboutFightSlots();
+        slots->HideAdButtons(true);
+    }
     fight->StartFight();
     fight->SetCanUseSpecialItemFromAd(true);
     ShowSkills(true);

@@ -19,6 +19,7 @@
 class AnimationController;
 class EnemyController;
 class FightController;
+class FightSlotsController_UI;
 class SkillsPanel_UI;
 class WinPanel_UI;
 struct EnemyData;
@@ -31,6 +32,8 @@ public:
     engine::Ref<FightController> fightController;
     engine::Ref<WinPanel_UI> winPanel;
     engine::Ref<SkillsPanel_UI> skillsPanel;
+    // The consumables bar, shown here in every fight and counted at its start.
+    engine::Ref<FightSlotsController_UI> fightSlots;
     engine::Ref<engine::Text> enemyName;
     engine::Ref<engine::Text> enemyInfo;
     engine::Ref<engine::GameObject> namePlate;

@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/expeditions/fight/FightController.h"
+#include "game/expeditions/fight/FightSlotsController_UI.h"
 #include "game/expeditions/fight/WinPanel_UI.h"
 #include "game/expeditions/fight/GrenadesAnimationsController.h"
 #include "game/expeditions/skills/SkillController.h"
@@ -22,6 +23,7 @@
 #include "game/frame/data/LocationSettingsData.h"
 #include "game/items/EquipmentManager.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/expeditions/FightSlotsPanel.h"
 #include "game/scenes/fight/FightArena.h"
 #include "game/expeditions/skills/SkillsPanel_UI.h"
 #include "game/scenes/fight/SkillsPanel.h"
@@ -84,6 +86,14 @@ void BuildOverlay(FightArena* arena, SkillController* skills) {
 
     // The skills along the bottom, under the plate.
     arena->skillsPanel = BuildSkillsPanel(root, skills, arena->fightController.get());
+    // The consumables bar in the sky over the fighters, counted from the hands and backpack.
+    arena->fightSlots = BuildFightSlotsPanel(root, arena->fightController.get(), nullptr);
+    auto* slotsRect = static_cast<engine::RectTransform*>(arena->fightSlots->transform());
+    slotsRect->setAnchorMin({0.5f, 1});
+    slotsRect->setAnchorMax({0.5f, 1});
+    // Under the survivor's bars and clear of the enemy's health bar.
+    slotsRect->setAnchoredPosition({0, -395});
+    slotsRect->setLocalScale({0.78f, 0.78f, 1});
 
     // After a death.
     engine::RectTransform* banner = Fill("DefeatBanner", root);
@@ -146,6 +156,11 @@ private:
                             pushedCount);
             hub.RefreshAllEquipment();
         }
+        // Something for the consumables bar to count: med-kits and a grenade, no molotov (its cell
+        // offers the advertisement refill).
+        GameDataManager& data = GameDataManager::instance();
+        if (hub.GetItemCountFromBackpack("medkit") == 0) hub.AddToBackpack(data.TryGetItemDataById("medkit"), 2, 1, false);
+        if (hub.GetItemCountFromBackpack("grenade") == 0) hub.AddToBackpack(data.TryGetItemDataById("grenade"), 1, 1, false);
         GameManager::instance().DeactivGameCamera();
         // The shelter's overlays follow its camera; out of the way while the arena is up.
         if (engine::GameObject* overlays = engine::GameObject::Find("ShelterTowerUI")) overlays->SetActive(false);

@@ -207,7 +207,7 @@ void AddThrowPath(AnimationController* fighter) {
     GameObject* path = GameObject::Create("ThrowPath", fighter->transform());
     auto* curve = path->AddComponent<GrenadesFlightPath>();
     // From the raised hand over a high arc to the feet of an enemy at fighting distance.
-    const engine::Vector3 points[] = {{0.3f, 1.55f, 0}, {0.75f, 2.9f, 0}, {1.35f, 2.7f, 0}, {1.62f, 0.3f, 0}};
+    const engine::Vector3 points[] = {{0.3f, 1.85f, 0}, {0.75f, 3.0f, 0}, {1.35f, 2.7f, 0}, {1.62f, 0.3f, 0}};
     engine::Ref<Transform>* slots[] = {&curve->p0, &curve->p1, &curve->p2, &curve->p3};
     for (int i = 0; i < 4; ++i) {
         GameObject* p = GameObject::Create("P" + std::to_string(i), path->transform());

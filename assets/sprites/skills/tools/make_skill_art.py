@@ -1,5 +1,6 @@
 """Writes the fight skills' pictures (assets/sprites/skills/): the skill buttons' round face, their
-cooldown and busy covers and ammunition tag, and the thrown items' effects:
+cooldown and busy covers and ammunition tag, the used-up cover of a consumables cell, and the
+thrown items' effects:
 sparks, flames, smoke, spilt fuel, the explosion's flash, the molotov's ground fire and the
 flashbang's white flash. Python 3, standard library only:
 
@@ -55,6 +56,16 @@ def ammo_tag():
           '<rect x="2" y="6" width="92" height="48" rx="24" fill="#000000" opacity="0.35"/>'
           f'<rect x="2" y="2" width="92" height="48" rx="24" fill="#3a2417" stroke="{INK}" stroke-width="4"/>'
           '<rect x="12" y="8" width="72" height="12" rx="6" fill="#ffffff" opacity="0.12"/>')
+
+
+def slot_disabled():
+    # A used-up consumables cell: a dark rounded veil with a struck-through ring.
+    write("slot_disabled", 150, 150,
+          '<rect x="6" y="6" width="138" height="138" rx="22" fill="#0b0d12" opacity="0.62"/>'
+          '<circle cx="75" cy="75" r="40" fill="none" stroke="#24140b" stroke-width="16" opacity="0.7"/>'
+          '<circle cx="75" cy="75" r="40" fill="none" stroke="#e8574a" stroke-width="9" opacity="0.85"/>'
+          '<path d="M47 103 L103 47" stroke="#24140b" stroke-width="16" stroke-linecap="round" opacity="0.7"/>'
+          '<path d="M47 103 L103 47" stroke="#e8574a" stroke-width="9" stroke-linecap="round" opacity="0.85"/>')
 
 
 def spark():
@@ -116,6 +127,7 @@ def main():
     cover("cooldown", "#0b0d12", 0.72)
     cover("busy", "#0d0a08", 0.62)
     ammo_tag()
+    slot_disabled()
     spark()
     flame()
     smoke()

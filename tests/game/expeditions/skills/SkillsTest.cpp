@@ -1,8 +1,8 @@
 // The fight skills: the record saved under "SKILLS_DATA_KEY" through a real quit and start, the
 // level rules with buffs, and the skill buttons in a fight: busy while any skill acts, the pressed
-// one cooling down afterwards, ammunition spent when the action lands, a use without ammunition
-// failing, a use the fight refuses freeing the buttons with nothing spent; and the thrown items'
-// flights.
+// one cooling down afterwards, ammunition spent when the action lands, a skill without ammunition
+// showing no counter, a use without ammunition failing, a use the fight refuses freeing the buttons
+// with nothing spent; and the thrown items' flights.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -189,6 +189,29 @@ TEST_F(SkillsTest, OneUseMakesEveryButtonBusyAndOnlyThePressedOneCoolsDown) {
     EXPECT_FLOAT_EQ(medkit->disabledOverlay->fillAmount, 0);
 }
 
+TEST_F(SkillsTest, ASkillWithoutAmmunitionShowsNoCounterAndNeverRunsOut) {
+    Equip("machete");
+    SkillsSettings settings;
+    settings.skillSetups = GameManager::instance().skillsSettings->skillSetups;
+    for (SkillsSettings::SkillSetup& setup : settings.skillSetups)
+        if (setup.specialItemType == SpecialItemType::Bash) setup.hasAmmo = false;
+    Build();
+    skills->skillsSettings = &settings;
+    Model().GetSkillData(SpecialItemType::Bash).ammo = 0;
+    Fight();
+    // Shown again for the fight, as the location does.
+    panel->Hide();
+    panel->Show();
+    game.Step();
+    EXPECT_EQ(Ammo(SpecialItemType::Bash), "");
+    EXPECT_EQ(Ammo(SpecialItemType::Medkit), "x" + std::to_string(Model().GetSkillData(SpecialItemType::Medkit).ammo));
+    ASSERT_TRUE(game.Tap("FightUI/SkillsPanel/BashButton"));
+    EXPECT_EQ(fight->PlayerSkillInUse(), SpecialItemType::Bash);
+    ASSERT_TRUE(game.StepUntil([&] { return Button(SpecialItemType::Bash)->IsCoolingDown(); }, 60 * 3));
+    EXPECT_EQ(Model().GetSkillData(SpecialItemType::Bash).ammo, 0);
+    EXPECT_EQ(Ammo(SpecialItemType::Bash), "");
+}
+
 TEST_F(SkillsTest, AUseWithoutAmmunitionFailsAndKeepsTheButtonsFree) {
     Build();
     Fight();
@@ -201,6 +224,15 @@ TEST_F(SkillsTest, AUseWithoutAmmunitionFailsAndKeepsTheButtonsFree) {
     EXPECT_FALSE(Button(SpecialItemType::Medkit)->IsBusy());
     EXPECT_FALSE(fight->PlayerSkillInUse().has_value());
     EXPECT_EQ(Ammo(SpecialItemType::Molotov), "x0");
+    // The button rocks and its counter throbs, then both come back to rest.
+    engine::Transform* button = Button(SpecialItemType::Molotov)->transform();
+    engine::Transform* counter = Button(SpecialItemType::Molotov)->ammoCounter->transform();
+    game.StepSeconds(0.05);
+    EXPECT_NE(button->localEulerAngles().z, 0);
+    EXPECT_NE(counter->localScale().x, 1);
+    game.StepSeconds(0.4);
+    EXPECT_NEAR(button->localEulerAngles().z, 0, 1e-3);
+    EXPECT_NEAR(counter->localScale().x, 1, 1e-3);
 }
 
 // A use the fight refuses (here a grenade, which acts in no fight, and any skill once the enemy is
