@@ -33,12 +33,21 @@ void OutOfSpace() {
                                 "Get rid of something or upgrade your backpack to gain more space");
 }
 
+// To the looting layout's place when one is given, otherwise back to where the panel was made.
+void PlacePanel(engine::RectTransform* panel, const engine::RectTransform* lootingPlace, const engine::Vector3& original) {
+    if (!panel) return;
+    if (lootingPlace) panel->setPosition(lootingPlace->position());
+    else panel->setLocalPosition(original);
+}
+
 }  // namespace
 
 void YouFoundController::Awake() {
     EquipmentManager::instance().RegisterYouFoundController(this);
-    if (backPackPanel) originalBackpackPos = backPackPanel->position();
-    if (onHandPanel) originalOnHandPos = onHandPanel->position();
+    // Kept in the parent's space: at creation the canvas is not scaled to the screen yet, so a world
+    // position taken now would put the panels elsewhere once the looting layout hands them back.
+    if (backPackPanel) originalBackpackPos = backPackPanel->localPosition();
+    if (onHandPanel) originalOnHandPos = onHandPanel->localPosition();
     if (warnningText) {
         warningInitialColor = warnningText->color;
         warnningText->color = warningInitialColor.WithAlpha(0);
@@ -114,8 +123,8 @@ void YouFoundController::RestartYouFoundController() {
 void YouFoundController::ActivPanel(bool value) {
     Show(youFoundPanel.get(), value);
     Show(youFoundSelect.get(), value);
-    if (backPackPanel) backPackPanel->setPosition(value && backPackPos ? backPackPos->position() : originalBackpackPos);
-    if (onHandPanel) onHandPanel->setPosition(value && onhandPos ? onhandPos->position() : originalOnHandPos);
+    PlacePanel(backPackPanel.get(), value ? backPackPos.get() : nullptr, originalBackpackPos);
+    PlacePanel(onHandPanel.get(), value ? onhandPos.get() : nullptr, originalOnHandPos);
     Show(backPackBackround.get(), !value);
     Show(storageElements.get(), !value);
     Show(topBackButton.get(), !value);

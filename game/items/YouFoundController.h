@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::RectTransform> onHandPanel;
     engine::Ref<engine::RectTransform> backPackPos;
     engine::Ref<engine::RectTransform> onhandPos;
-    engine::Vector3 originalBackpackPos;
+    engine::Vector3 originalBackpackPos;  // local positions
     engine::Vector3 originalOnHandPos;
     engine::Ref<engine::GameObject> youFoundPanel;
     engine::Ref<engine::GameObject> youFoundSelect;

@@ -22,6 +22,7 @@
 #include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
 #include "game/scenes/items/SlotItemTemplate.h"
+#include "game/scenes/main/ShelterUiParts.h"
 
 namespace game {
 
@@ -129,6 +130,7 @@ void BuildHeader(Location_UI* panel, engine::Transform* root) {
     Picture(Rect("Icon", rooms, {0, 0.5f}, {60, 60}, {36, 0}), "ui/icon_room")->raycastTarget = false;
     engine::Text* trips = ShadowLabel(Fill("Value", rooms, 70, 2, 14, 0), "0/0", type::Number, TextAnchor::MiddleCenter,
                                       colors::Amber, true);
+    game::shelter::FitToWidth(trips, 28);  // "COMPLETED" is wider than the pill at the number size
     engine::RectTransform* risk = Rect("Risk", header, {0, 0}, {330, 78}, {770, 66});
     Picture(risk, "ui/pill", true);
     Picture(Rect("Icon", risk, {0, 0.5f}, {60, 60}, {36, 0}), "ui/icon_danger")->raycastTarget = false;

@@ -10,6 +10,9 @@
 #include "game/expeditions/MapController.h"
 #include "game/expeditions/skills/SkillButton.h"
 #include "game/expeditions/skills/SkillsPanel_UI.h"
+#include "game/items/BackPackController.h"
+#include "game/items/Equipment_UI.h"
+#include "game/items/OnHandController.h"
 #include "game/player/IPlayerDeathListener.h"
 #include "tests/game/expeditions/ExpeditionFixture.h"
 
@@ -293,3 +296,32 @@ TEST_F(ExpeditionTest, TheSkillButtonsWaitLockedWhileExploringWorkInAFightAndLea
 }
 
 }  // namespace
+
+TEST_F(ExpeditionTest, ExploringAgainFromTheFinishWindowOpensTheTripScreenWithTheBackpackAndHands) {
+    StartShelterRun();
+    EquipmentManager& hub = Hub();
+    hub.OpenEquipment(StorageType::Storage);
+    game.Step(30);
+    auto* backpack = static_cast<engine::RectTransform*>(hub.backPackController->backPackPanel->transform());
+    auto* hands = static_cast<engine::RectTransform*>(hub.onHandController->onHandPanel->transform());
+    const engine::Vector3 backpackAt = backpack->position();
+    const engine::Vector3 handsAt = hands->position();
+    hub.CloseAll();
+    Travel("crash_site");
+    WalkOn();
+    WinFight();
+    TakeAll();
+    WalkOn();
+    OpenBox();
+    TakeAll();
+    engine::GameObject* finish = Panel()._levelCompletedWindow.get();
+    ASSERT_TRUE(finish->activeSelf());
+    game.Step(4);
+    finish->GetComponent<FinishWindowController>()->ExploreAgainCommand();
+    game.Step(30);
+    EXPECT_TRUE(hub.backPackController->backPackPanel->activeInHierarchy());
+    EXPECT_TRUE(hub.onHandController->onHandPanel->activeInHierarchy());
+    EXPECT_NEAR(backpack->position().y, backpackAt.y, 1.0f);
+    EXPECT_NEAR(hands->position().y, handsAt.y, 1.0f);
+    EXPECT_TRUE(hub.equipment_UI->locationElement->activeInHierarchy());
+}
