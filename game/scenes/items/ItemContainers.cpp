@@ -167,13 +167,18 @@ void BuildStorage(engine::RectTransform* area, ItemContainers& out) {
     engine::RectTransform* noRoom =
         Rect("NoSuitableRoomPanel", panel, {0.5f, 1}, {kGridWidth, kStorageHeight}, {0, -kStorageTop - kStorageHeight / 2});
     Picture(noRoom, "ui/slot", true);
-    Picture(Rect("Lock", noRoom, {0.5f, 1}, {110, 110}, {0, -90}), "ui/lock");
-    ShadowLabel(Fill("Text", noRoom, 40, 170, 40, 150), "Build a room for this section first", type::Body,
+    // Its words and button stay in the top two rows: on a trip the third row holds the location's
+    // strip with the travel button, drawn over this panel.
+    constexpr float kTwoRows = 2 * kCell + kGap;
+    engine::RectTransform* content = Rect("Content", noRoom, {0.5f, 1}, {kGridWidth, kTwoRows}, {0, -kTwoRows / 2});
+    Picture(Rect("Lock", content, {0.5f, 1}, {96, 96}, {0, -64}), "ui/lock");
+    ShadowLabel(Fill("Text", content, 40, 112, 40, 112), "Build a room for this section first", type::Body,
                 TextAnchor::MiddleCenter, colors::Parchment);
-    storage->buildStorageButton = RaisedButton("BuildStorageButton", noRoom, {0.5f, 0}, {440, 120}, {0, 90}, "Build room",
+    storage->buildStorageButton = RaisedButton("BuildStorageButton", content, {0.5f, 0}, {440, 110}, {0, 64}, "Build room",
                                                ButtonStyle::Action, [storage] { storage->OnBuildStorageClick(); });
     storage->noSuitableRoomPanel = noRoom->gameObject();
     noRoom->gameObject()->SetActive(false);
+    out.belowStrip->SetAsLastSibling();
     out.storage = storage;
 }
 

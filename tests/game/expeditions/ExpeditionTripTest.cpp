@@ -13,6 +13,7 @@
 #include "game/items/BackPackController.h"
 #include "game/items/Equipment_UI.h"
 #include "game/items/OnHandController.h"
+#include "game/items/StorageController.h"
 #include "game/player/IPlayerDeathListener.h"
 #include "tests/game/expeditions/ExpeditionFixture.h"
 
@@ -324,4 +325,14 @@ TEST_F(ExpeditionTest, ExploringAgainFromTheFinishWindowOpensTheTripScreenWithTh
     EXPECT_NEAR(backpack->position().y, backpackAt.y, 1.0f);
     EXPECT_NEAR(hands->position().y, handsAt.y, 1.0f);
     EXPECT_TRUE(hub.equipment_UI->locationElement->activeInHierarchy());
+}
+
+TEST_F(ExpeditionTest, ATripStartsFromTheTravelButtonWithoutAStorageRoom) {
+    StartLaterRunWithRooms({});
+    engine::Analytics::SetConsent(true);
+    Hub().OpenLocationEquipment(true, Location("crash_site"), false);
+    game.Step(30);
+    ASSERT_TRUE(Hub().storageController->noSuitableRoomPanel->activeInHierarchy());
+    ASSERT_TRUE(game.Tap("EquipmentScreen/Window/Containers/StoragePanel/BelowStrip/LocationElement/TravelButton"));
+    EXPECT_TRUE(game.StepUntil([] { return Run() != nullptr; }, 1200));
 }
