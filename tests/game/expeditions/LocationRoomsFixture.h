@@ -34,9 +34,10 @@ protected:
     static ChoiceRoomController* ChoiceAhead() { return Ahead<ChoiceRoomController>(Run()->pickItemHolder.get()); }
 
     // Puts the next event of the location's list at `room` (the event that lay ahead is removed).
-    static void SkipToRoom(int room) {
+    void SkipToRoom(int room) {
         for (engine::Transform* holder : {Run()->pickItemHolder.get(), Run()->enemyHolder.get(), Run()->questNpcHolder.get()})
             for (int i = holder->childCount() - 1; i >= 0; --i) engine::Object::Destroy(holder->GetChild(i)->gameObject());
+        game.Step();
         Manager().SetTripCount(Run()->locationSett->Id, room);
         Run()->SpawnNextEvent();
     }
