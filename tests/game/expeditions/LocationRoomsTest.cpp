@@ -7,6 +7,9 @@
 
 #include "engine/core/Random.h"
 #include "game/expeditions/FinishWindowController.h"
+#include "game/expeditions/LocationElement_UI.h"
+#include "game/expeditions/MapController.h"
+#include "game/expeditions/Map_UI.h"
 #include "game/expeditions/buffs/BuffButtonController.h"
 #include "game/expeditions/buffs/BuffLogic.h"
 #include "game/expeditions/choice/RandomChoiceGenerator.h"
@@ -274,6 +277,31 @@ TEST_F(LocationRoomsTest, AllQuestsListEachOpenQuestOnceAndStateChangesKeepTheRo
         if (row.questId == "q_ranger") saved = &row;
     ASSERT_NE(saved, nullptr);
     EXPECT_TRUE(saved->isComplete);
+}
+
+TEST_F(LocationRoomsTest, TheMapMarksALocationWhoseFirstQuestIsStartedAndGreysItsGiverOnceCompleted) {
+    StartShelterRun();
+    LocationElement_UI* suburbs = nullptr;
+    for (const auto& rect : Manager().mapController->map_UI->locations)
+        if (auto* button = rect->gameObject()->GetComponent<LocationElement_UI>();
+            button && button->locationSettings && button->locationSettings->Id == "suburbs")
+            suburbs = button;
+    ASSERT_NE(suburbs, nullptr);
+    Manager().locationQuestSave.clear();
+    suburbs->Refresh();
+    EXPECT_FALSE(suburbs->questContainer->activeSelf());
+    Manager().SaveQuestData({"suburbs", "q_old_neighbor", false});  // not the first quest
+    suburbs->Refresh();
+    EXPECT_FALSE(suburbs->questContainer->activeSelf());
+    Manager().SaveQuestData({"suburbs", "q_hungry_kid", false});
+    suburbs->Refresh();
+    EXPECT_TRUE(suburbs->questContainer->activeSelf());
+    EXPECT_FALSE(suburbs->markCompletedQuest->activeSelf());
+    EXPECT_EQ(suburbs->npcPortrait->material, nullptr);
+    Manager().SaveQuestData({"suburbs", "q_hungry_kid", true});
+    suburbs->Refresh();
+    EXPECT_TRUE(suburbs->markCompletedQuest->activeSelf());
+    EXPECT_EQ(suburbs->npcPortrait->material, engine::Material::Grayscale());
 }
 
 TEST_F(LocationRoomsTest, TheHandInFromTheLocationWaitsUntilTheHandsAndBackpackHoldEverythingAsked) {
