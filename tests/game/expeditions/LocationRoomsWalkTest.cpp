@@ -58,6 +58,7 @@ TEST_F(LocationRoomsTest, AWalkThroughTheSuburbsMeetsTheQuestGiverTheChoiceRoomA
     EXPECT_EQ(QuestPanel_UI::HeldOnLocation("cloth"), 5);
     EXPECT_TRUE(Manager().IsQuestCompleted("q_hungry_kid"));
     EXPECT_EQ(Data().completeMissionsCount, 1);
+    Shot("quest_giver_met");
 
     // t = 4 an enemy, then t = 5 the choice room.
     WalkOn();
@@ -79,6 +80,7 @@ TEST_F(LocationRoomsTest, AWalkThroughTheSuburbsMeetsTheQuestGiverTheChoiceRoomA
     EXPECT_EQ(Manager().GetTripCount("suburbs"), 6);
     EXPECT_FALSE(Panel().choicePanel_UI->activeSelf());
     TakeAllAndEmpty();
+    Shot("choice_room_passed");
 
     // t = 6 the buff giver.
     ASSERT_NE(BuffGiverAhead(), nullptr);
@@ -95,6 +97,7 @@ TEST_F(LocationRoomsTest, AWalkThroughTheSuburbsMeetsTheQuestGiverTheChoiceRoomA
     EXPECT_FALSE(Panel().buffPanel_UI->activeSelf());
     EXPECT_EQ(Panel().actualSetup, "ExploreSetup");
     EXPECT_EQ(Manager().RandomBuffModel.count(taken), 1u);
+    Shot("buff_giver_met");
     EXPECT_EQ(engine::Analytics::DesignEvents(std::string("game:buff:pick:") + Enums::ToString(taken)).size(), 1u);
 
     // The quest rows live on in the save and come back on the next start.
