@@ -139,8 +139,8 @@ void BuildBuffPanel(Location_UI* panel, engine::Transform* body) {
     TitleRibbon(window, "TRADER'S GIFT", 660);
     ShadowLabel(Rect("Caption", window, {0.5f, 1}, {860, 70}, {0, -165}), "Pick one boost for this trip", type::Body,
                 TextAnchor::MiddleCenter, colors::Parchment);
-    // The controller sits on the window: it is enabled with the panel and draws an offer then.
-    auto* controller = window->gameObject()->AddComponent<BuffPanelController>();
+    // Enabled with the panel, it draws an offer then.
+    auto* controller = root->gameObject()->AddComponent<BuffPanelController>();
     controller->_normalColor = kNormal;
     controller->_epicColor = kEpic;
     controller->_legendaryColor = kLegendary;

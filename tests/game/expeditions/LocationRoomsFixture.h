@@ -24,7 +24,7 @@ class LocationRoomsTest : public ExpeditionTest {
 protected:
     static QuestPanel_UI& QuestPanel() { return *Panel().questPanel_UI; }
     static BuffPanelController& BuffPanel() {
-        return *Panel().buffPanel_UI->GetComponentInChildren<BuffPanelController>(true);
+        return *Panel().buffPanel_UI->GetComponent<BuffPanelController>();
     }
     static ChoiceRoomPanelController& ChoicePanel() {
         return *Panel().choicePanel_UI->GetComponent<ChoiceRoomPanelController>();

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/sdk/Ads.h"
+#include "engine/sdk/SimulatedAds.h"
 #include "game/expeditions/FinishWindowController.h"
 #include "game/expeditions/LocationElement_UI.h"
 #include "game/expeditions/MapController.h"
@@ -217,6 +219,45 @@ TEST_F(LocationRoomsTest, AResourceBoxShowsItsDrawnCountAndGivesExactlyThatWhenO
     EXPECT_FALSE(ChoicePanel()._secondButton->gameObject()->activeSelf() && Panel().choicePanel_UI->activeSelf());
     EXPECT_EQ(Manager().GetTripCount("suburbs"), before + 1);
     EXPECT_EQ(InFoundArea(itemId), count);
+}
+
+TEST_F(LocationRoomsTest, AWatchedAdvertisementDrawsANewBuffOfferAndANewPairOfBoxes) {
+    engine::Ads::SetProvider(std::make_unique<engine::SimulatedAdsProvider>(engine::AdFill::Fill,
+                                                                            engine::AdPresentation::Automatic));
+    StartShelterRun();
+    Travel("suburbs");
+    struct Counting : IRandomChoiceGenerator {
+        LootBoxData box;
+        int draws = 0;
+        std::pair<const LootBoxData*, const LootBoxData*> GetTwoRandomLootBoxData() override {
+            ++draws;
+            return {&box, &box};
+        }
+    } counting;
+    counting.box.lootBox_Prefab = "loot/crate";
+    Panel().ShowChoiceRoomPanel(&counting);
+    game.Step();
+    ASSERT_EQ(counting.draws, 1);
+    ChoicePanel().RegenerateLootsCommand();
+    ASSERT_TRUE(game.StepUntil([&] { return counting.draws == 2; }, 600));
+    game.Step(2);
+    EXPECT_NE(ChoicePanel().Item1(), nullptr);
+
+    Panel().ShowBuffPanel();
+    game.Step();
+    struct CountingBuffs : IBuffLogic {
+        int* draws;
+        explicit CountingBuffs(int* d) : draws(d) {}
+        BuffOffer GetRandomBuffs() override {
+            ++*draws;
+            return {};
+        }
+        void ApplyReward(Enums::BuffType, const BuffSettings::BuffModel&) override {}
+    };
+    int buffDraws = 0;
+    BuffPanel().SetBuffLogic(std::make_unique<CountingBuffs>(&buffDraws));
+    BuffPanel().RegenerateBufsCommand();
+    ASSERT_TRUE(game.StepUntil([&] { return buffDraws == 1; }, 600));
 }
 
 // --- quests ---------------------------------------------------------------------------------------

@@ -98,6 +98,13 @@ TEST_F(LocationRoomsTest, AWalkThroughTheSuburbsMeetsTheQuestGiverTheChoiceRoomA
     EXPECT_EQ(Panel().actualSetup, "ExploreSetup");
     EXPECT_EQ(Manager().RandomBuffModel.count(taken), 1u);
     Shot("buff_giver_met");
+    // A second buff room of the visit shows the panel again, without the kind taken.
+    Panel().ShowBuffPanel();
+    game.Step();
+    EXPECT_TRUE(BuffPanel()._buttons.front()->gameObject()->activeInHierarchy());
+    for (const auto& [kind, buff] : BuffPanel().OfferShown()) EXPECT_NE(kind, taken);
+    BuffPanel().AcceptCommand();
+    EXPECT_FALSE(Panel().buffPanel_UI->activeSelf());
     EXPECT_EQ(engine::Analytics::DesignEvents(std::string("game:buff:pick:") + Enums::ToString(taken)).size(), 1u);
 
     // The quest rows live on in the save and come back on the next start.
