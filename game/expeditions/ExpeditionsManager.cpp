@@ -502,8 +502,48 @@ void ExpeditionsManager::PauseFight(bool value) {
 }
 
 void ExpeditionsManager::SaveQuestData(const QuestSaveModel& row) {
-    locationQuestSave[row.locationUniqId][row.questId] = row;
     Data().savedExpeditions.SaveQuestRow(row);
+    std::map<std::string, QuestSaveModel>& quests = locationQuestSave[row.locationUniqId];
+    const auto existing = quests.find(row.questId);
+    if (existing == quests.end()) quests.emplace(row.questId, row);
+    else existing->second.isComplete = row.isComplete;
+}
+
+std::vector<QuestSaveModel> ExpeditionsManager::GetAllQuests() const {
+    std::vector<QuestSaveModel> open;
+    for (const auto& [location, quests] : locationQuestSave)
+        for (const auto& [id, row] : quests)
+            if (!row.isComplete && !HaveQuestId(open, row.questId)) open.push_back(row);
+    return open;
+}
+
+bool ExpeditionsManager::HaveQuestId(const std::vector<QuestSaveModel>& list, const std::string& questId) {
+    for (const QuestSaveModel& row : list)
+        if (row.questId == questId) return true;
+    return false;
+}
+
+bool ExpeditionsManager::IsOneQuestEnd() const {
+    const EquipmentManager& hub = EquipmentManager::instance();
+    for (const QuestSaveModel& row : GetAllQuests()) {
+        const QuestData* quest = GameDataManager::instance().GetQuestDataById(row.questId);
+        if (!quest) continue;
+        bool ready = true;
+        for (const ItemCraftingMaterials& need : quest->requiredItems)
+            if (!need.item || hub.GetItemsCount(need.item->Id) < need.count) ready = false;
+        if (ready) return true;
+    }
+    return false;
+}
+
+bool ExpeditionsManager::CheckAvaliableQuests() const {
+    LocationController* location = actualLocationController.get();
+    return location && location->CheckAvaliableQuests();
+}
+
+int ExpeditionsManager::TryGetCurrentAmmoCapacityBuffChange() const {
+    const auto buff = RandomBuffModel.find(Enums::BuffType::MaxAmmoCapacity);
+    return buff == RandomBuffModel.end() ? 0 : static_cast<int>(buff->second.IncreaseValue);
 }
 
 const QuestSaveModel* ExpeditionsManager::TryGetQuestForLocation(const std::string& locationId,

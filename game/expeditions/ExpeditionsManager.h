@@ -3,9 +3,7 @@
 // loot-box position, with their part of the save; and a trip from end to end: the travel with its
 // stat drop and travel panel, the additive load of the location's scene and of its two background
 // parts, the switch from the shelter to the location and back, and the unload at the end.
-//
-// Still to come with the next expeditions issue: expedition buffs (the table stays empty), the
-// location-quest table's queries, which answer as for a location without quests.
+// It also holds the buffs taken on the current visit and the state of every location quest.
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,7 +40,7 @@ public:
     const ::BuffSettings* BuffSettings = nullptr;
     bool isReady = false;
     engine::Ref<MapController> mapController;
-    // Expedition buffs taken on the current visit (none can be taken yet).
+    // Expedition buffs taken on the current visit, emptied on every load and unload of a location.
     RandomBuffTable RandomBuffModel;
     int DeathCounter = 0;
     // Keyed by location Id, in the order the entries were made (the save keeps that order).
@@ -125,16 +123,21 @@ public:
 
     // --- the location -------------------------------------------------------------------------
     void StartExplore();
-    // Location quests come with the next expeditions issue: none is ever available.
-    bool CheckAvaliableQuests() const { return false; }
+    // Forwards to the location run: a further quest of the location set up on the quest panel.
+    bool CheckAvaliableQuests() const;
     void PauseFight(bool value);
-    // The ammunition-capacity buff; expedition buffs come with the next expeditions issue.
-    int TryGetCurrentAmmoCapacityBuffChange() const { return 0; }
+    // The ammunition-capacity buff's value truncated to an integer; 0 without it.
+    int TryGetCurrentAmmoCapacityBuffChange() const;
     // The location-quest table; a quest row is written whenever a location quest changes.
     void SaveQuestData(const QuestSaveModel& row);
     const QuestSaveModel* TryGetQuestForLocation(const std::string& locationId, const std::string& questId) const;
+    // The open quests, each once, in the table's order.
+    std::vector<QuestSaveModel> GetAllQuests() const;
+    static bool HaveQuestId(const std::vector<QuestSaveModel>& list, const std::string& questId);
     bool IsQuestStarted(const std::string& questId) const;
     bool IsQuestCompleted(const std::string& questId) const;
+    // Some open quest could be handed in now from everything the survivor holds.
+    bool IsOneQuestEnd() const;
     void ResetDisplayTripTutorial(int value);
 
     // What the item hub and the survivor's panels ask of the location being played.

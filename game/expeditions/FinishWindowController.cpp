@@ -13,6 +13,7 @@
 #include "game/expeditions/MapController.h"
 #include "game/expeditions/Map_UI.h"
 #include "game/frame/UserPreferences.h"
+#include "game/items/EquipmentManager.h"
 #include "game/frame/data/ItemData.h"
 #include "game/frame/data/LocationSettingsData.h"
 #include "game/player/PlayerManager.h"
@@ -41,6 +42,7 @@ engine::Routine FinishWindowController::ShowRoutine() {
     co_await engine::EndOfFrame();
     ExpeditionsManager& manager = ExpeditionsManager::instance();
     SetExp(AddExpForFinish);
+    TryApplyBuffToGatheredResources();
     PopulateItems(manager.AcquiredEquipmentInExpedition.FoundItems);
     _nextLocationElement_UI = nullptr;
     Map_UI* map = manager.mapController ? manager.mapController->map_UI.get() : nullptr;
@@ -70,6 +72,24 @@ void FinishWindowController::SetStatsOnButtons() {
     };
     fill(_buttonNext.get(), _nextLocationElement_UI ? _nextLocationElement_UI->locationSettings : nullptr);
     fill(_buttonAgain.get(), ExpeditionsManager::instance().actualLocation);
+}
+
+void FinishWindowController::TryApplyBuffToGatheredResources() {
+    ExpeditionsManager& manager = ExpeditionsManager::instance();
+    const auto buff = manager.RandomBuffModel.find(Enums::BuffType::ResourcesGather);
+    if (buff == manager.RandomBuffModel.end()) return;
+    AcquiredEquipmentInExpedition& tally = manager.AcquiredEquipmentInExpedition;
+    const float v = buff->second.IncreaseValue;
+    tally.ChangeItemsOnFinish = true;
+    std::vector<int> fitted(tally.FoundItems.size(), 0);
+    for (size_t i = 0; i < tally.FoundItems.size(); ++i) {
+        const auto& [item, count] = tally.FoundItems[i];
+        const int bonus = static_cast<int>(buff->second.IsValuePercent ? count * v / 100 : count * v);
+        if (bonus == 0 || !item) continue;
+        fitted[i] = bonus - EquipmentManager::instance().AddToBackpack(item, bonus, 1.0f, true);
+    }
+    tally.ChangeItemsOnFinish = false;
+    for (size_t i = 0; i < tally.FoundItems.size(); ++i) tally.FoundItems[i].second += fitted[i];
 }
 
 void FinishWindowController::PopulateItems(const ItemCountTable& found) {

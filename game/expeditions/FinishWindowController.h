@@ -2,9 +2,7 @@
 // The window shown when a pass through a location's rooms is done: the items found, 200
 // experience with the experience bar, and three ways on: explore the same location again, go to
 // the next location, or go back to the shelter.
-//
-// Still to come with the next expeditions issue: the resource-gathering buff's bonus (no buff can be
-// taken yet, so the found items are listed as they stand).
+// A resource-gathering buff of the visit adds its bonus of every found item to the backpack first.
 #include <string>
 
 #include "engine/runtime/Component.h"
@@ -41,6 +39,9 @@ public:
     // The entries the window lists: the first eight of the table, money apart; empty entries are
     // skipped but take their place among the eight.
     void PopulateItems(const ItemCountTable& found);
+    // With a resource-gathering buff, each found item's bonus goes into the backpack and what fitted
+    // is added to the tally.
+    void TryApplyBuffToGatheredResources();
 
 private:
     engine::Routine ShowRoutine();

@@ -12,6 +12,10 @@
 #include "game/expeditions/LocationPlayerMove.h"
 #include "game/expeditions/Location_UI.h"
 #include "game/expeditions/LootBox.h"
+#include "game/expeditions/buffs/BuffNpcController.h"
+#include "game/expeditions/choice/ChoiceRoomController.h"
+#include "game/expeditions/choice/RandomChoiceGenerator.h"
+#include "game/expeditions/quests/QuestNpcController.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/data/GameSettings.h"
 #include "game/frame/data/ItemKinds.h"
@@ -43,6 +47,9 @@ ExpeditionsManager& Manager() { return ExpeditionsManager::instance(); }
 
 // --- start ----------------------------------------------------------------------------------------
 
+LocationController::LocationController() = default;
+LocationController::~LocationController() = default;
+
 void LocationController::Start() {
     PlayerManager& player = PlayerManager::instance();
     if (player.player_UI) player.player_UI->FightSetup();
@@ -55,10 +62,25 @@ void LocationController::Start() {
     if (locationPlayerMove && locationPlayerMove->animationController)
         locationPlayerMove->animationController->SetWalkAudiData(locationSett->footstepsAudioData);
     bosess = locationSett->bosess;
+    UpdateQuestData();
     tripCountAtStart_ = Manager().GetTripCount(locationSett->Id);
     Manager().SpawnActualLocationCenter(0, 0, 0, locationHolderParts.get());
     SetupRisk();
     SpawnNextEvent();
+    randomChoiceGenerator =
+        std::make_unique<RandomChoiceGenerator>(locationSett->locationLootWithProbability, locationSett->lootResources);
+}
+
+void LocationController::UpdateQuestData() {
+    avaliableQuests.clear();
+    takenQuest.clear();
+    actualQuestData = nullptr;
+    for (const QuestData* quest : locationSett->locationQuests) {
+        if (!quest) continue;
+        const QuestSaveModel* row = Manager().TryGetQuestForLocation(locationSett->Id, quest->Id);
+        if (!row) avaliableQuests.push_back(quest);
+        else if (!row->isComplete) takenQuest.push_back(quest);
+    }
 }
 
 void LocationController::Update() {
@@ -114,22 +136,8 @@ void LocationController::SpawnNextEvent() {
     }
     const int rooms = locationSett->GetMaxTripCount();
     if (rooms <= 0) return;
-    // Rooms of kinds this build does not run yet are counted as passed, so a pass still completes.
-    for (int tries = 0; tries < rooms; ++tries) {
-        const int t = Manager().GetTripCount(locationSett->Id);
-        const Enums::ExpeditionRoom room = locationSett->ExpeditionRooms[static_cast<size_t>(t % rooms)];
-        if (room != Enums::ExpeditionRoom::Quest && room != Enums::ExpeditionRoom::Buff &&
-            room != Enums::ExpeditionRoom::Choice) {
-            PlaceEvent(room);
-            return;
-        }
-        engine::Debug::Log(fmt::format("Room {0} of {1} is passed over: that room comes later", Enums::ToString(room),
-                                       locationSett->Id));
-        Manager().AddToTripCount(1, rooms, locationSett->Id, true);
-        if (location_UI) location_UI->SetInfo();
-        // A pass completed by passed-over rooms ends at the panels of the room before.
-        if ((t + 1) % rooms == 0) return;
-    }
+    const int t = Manager().GetTripCount(locationSett->Id);
+    PlaceEvent(locationSett->ExpeditionRooms[static_cast<size_t>(t % rooms)]);
 }
 
 void LocationController::PlaceEvent(Enums::ExpeditionRoom room) {
@@ -139,6 +147,14 @@ void LocationController::PlaceEvent(Enums::ExpeditionRoom room) {
         break;
     case Enums::ExpeditionRoom::PremiumItem:
         SpawnLootBox(GetRandomLootBox(locationSett->locationLootPremium));
+        break;
+    case Enums::ExpeditionRoom::Quest:
+        if (!avaliableQuests.empty() || !takenQuest.empty()) {
+            SpawnQuestNpc();
+            break;
+        }
+        // A quest room without a quest left is an enemy.
+        PlaceEvent(Enums::ExpeditionRoom::Enemy);
         break;
     case Enums::ExpeditionRoom::Boss:
         if (!bosess.empty()) {
@@ -151,14 +167,16 @@ void LocationController::PlaceEvent(Enums::ExpeditionRoom room) {
         // A boss room without its boss is fought against an ordinary enemy, so the pass goes on.
         [[fallthrough]];
     case Enums::ExpeditionRoom::Enemy:
-    case Enums::ExpeditionRoom::Quest:
         if (!locationSett->locationEnemys.empty()) {
             const int index = engine::Random::Range(0, static_cast<int>(locationSett->locationEnemys.size()));
             SpawnEnemy(locationSett->locationEnemys[static_cast<size_t>(index)].enemy);
         }
         break;
     case Enums::ExpeditionRoom::Buff:
+        SpawnBuffNpc();
+        break;
     case Enums::ExpeditionRoom::Choice:
+        SpawnChoiceRoom();
         break;
     }
 }
@@ -182,11 +200,21 @@ void LocationController::SpawnNextEventFirstExpedition() {
         SpawnEnemy(boss);
         return;
     }
-    engine::Debug::Log("avaliableQuests 0");
+    engine::Debug::Log(fmt::format("avaliableQuests {0}", avaliableQuests.size()));
     if (premium) {
+        spawnQuest = false;
         SpawnLootBox(GetRandomLootBox(locationSett->locationLootPremium));
         return;
     }
+    if (!avaliableQuests.empty() &&
+        (static_cast<int>(avaliableQuests.size()) >=
+             locationSett->GetMaxTripCount() - Manager().GetClampTripCount(locationSett->Id) ||
+         engine::Random::Range(0.0f, 1.0f) <= 0.2f)) {
+        SpawnQuestNpc();
+        spawnQuest = true;
+        return;
+    }
+    spawnQuest = false;
     if (engine::Random::Range(0.0f, 1.0f) <= risk || locationSett->locationLootNormal.empty()) {
         PlaceEvent(Enums::ExpeditionRoom::Enemy);
         return;
@@ -239,7 +267,82 @@ LootBox* LocationController::SpawnLootBox(const LootBoxData* data) {
     return box;
 }
 
+QuestNpcController* LocationController::SpawnQuestNpc() {
+    std::deque<const QuestData*>& queue = takenQuest.empty() ? avaliableQuests : takenQuest;
+    if (queue.empty()) return nullptr;
+    actualQuestData = queue.front();
+    queue.pop_front();
+    const float x = Advance(Distance(&GameSettings::spawnNpcDistance));
+    engine::GameObject* object = engine::Templates::Instantiate(actualQuestData->npcPrefab, questNpcHolder.get());
+    if (!object) return nullptr;
+    const engine::Vector3 own = object->transform()->position();
+    object->transform()->setPosition({x, own.y, 0});
+    return object->GetComponent<QuestNpcController>();
+}
+
+BuffNpcController* LocationController::SpawnBuffNpc() {
+    if (locationSett->buffNpcPrefabs.empty()) return nullptr;
+    const float x = Advance(Distance(&GameSettings::spawnNpcDistance));
+    engine::GameObject* object = engine::Templates::Instantiate(locationSett->buffNpcPrefabs.front(), questNpcHolder.get());
+    if (!object) return nullptr;
+    const engine::Vector3 own = object->transform()->position();
+    object->transform()->setPosition({x, own.y, 0});
+    return object->GetComponent<BuffNpcController>();
+}
+
+ChoiceRoomController* LocationController::SpawnChoiceRoom() {
+    const float x = Advance(Distance(&GameSettings::spawnItemDistance));
+    engine::GameObject* object = engine::Templates::Instantiate(choiceRoomColliderGO, pickItemHolder.get());
+    if (!object) return nullptr;
+    object->transform()->setLocalPosition({x, 0.64f, 0});
+    return object->GetComponent<ChoiceRoomController>();
+}
+
+void LocationController::SpawnQuestNpcAtBegin() {
+    float x = 0.6f;
+    for (const QuestData* quest : takenQuest) {
+        engine::GameObject* object = engine::Templates::Instantiate(quest->npcPrefab, questNpcHolder.get());
+        if (!object) continue;
+        const engine::Vector3 own = object->transform()->position();
+        object->transform()->setPosition({x, own.y, 0});
+        if (auto* npc = object->GetComponent<QuestNpcController>()) npc->DeactivNpc();
+        x += 0.25f;
+    }
+}
+
+bool LocationController::CheckAvaliableQuests() {
+    if (takenQuest.empty()) return false;
+    const QuestData* quest = takenQuest.front();
+    takenQuest.pop_front();
+    if (location_UI) location_UI->SetupQuestPanel(quest);
+    return true;
+}
+
 // --- rooms handled --------------------------------------------------------------------------------
+
+void LocationController::OnQuestEnter(QuestNpcController* npc) {
+    if (location_UI) location_UI->AddToTrip();
+    if (lastQuestNpc) lastQuestNpc->DelateNpc();
+    if (npc) npc->DeactivNpc();
+    lastQuestNpc = npc;
+    isOnQuest = true;
+    if (location_UI) location_UI->SetupQuestPanel(actualQuestData);
+    if (actualQuestData) Manager().SaveQuestData({locationSett->Id, actualQuestData->Id, false});
+    SpawnNextEvent();
+}
+
+void LocationController::OnBuffEnter(BuffNpcController* npc) {
+    if (location_UI) location_UI->AddToTrip();
+    isOnQuest = true;
+    if (npc) npc->DeactivNpc();
+    if (location_UI) location_UI->ShowBuffPanel();
+    SpawnNextEvent();
+}
+
+void LocationController::OnChoiceRoomEnter(ChoiceRoomController* trigger) {
+    if (trigger) trigger->DeactivateChoiceCollider();
+    if (location_UI) location_UI->ShowChoiceRoomPanel(randomChoiceGenerator.get());
+}
 
 std::vector<SlotItem*> LocationController::PickItems(const std::vector<ItemCraftingMaterials>& items) {
     if (location_UI) location_UI->AddToTrip();
@@ -309,6 +412,7 @@ void LocationController::TryDisplayEndInfo() {
 }
 
 void LocationController::Retreat() {
+    if (lastQuestNpc) lastQuestNpc->DelateNpc();
     if (location_UI) location_UI->RetreatAfterRespawn();
     else Manager().UnloadLocation();
 }

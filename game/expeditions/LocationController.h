@@ -2,13 +2,15 @@
 // One visit of the survivor to a location. When it starts it registers with the expeditions
 // manager, lays the start part of the background, restores the location's risk and places the
 // first room's event ahead of the survivor. Whenever an event has been dealt with (a loot box
-// picked, a fight won) it counts the room and places the next one further right. It keeps the
-// background growing ahead of the walker, holds the risk, hands enemies to the fight, switches
-// between walking and looting, and shows the end of the location when a pass through its rooms
-// completes.
+// picked, a quest or buff giver met, a fight won) it counts the room and places the next one further
+// right; a choice room counts when one of its boxes is picked. It keeps the background growing ahead
+// of the walker, holds the risk and the location's quest queues, hands enemies to the fight,
+// switches between walking and looting, and shows the end of the location when a pass through its
+// rooms completes.
 //
-// Still to come with the next expeditions issue: quest givers, buff givers and choice rooms (such
-// rooms are passed over with a log line), and the fight's consumable slots.
+// Still to come with the next expeditions issue: the fight's consumable slots.
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,12 @@
 #include "game/frame/data/ItemData.h"
 #include "game/expeditions/fight/IFightLocation.h"
 
+class BuffNpcController;
+class ChoiceRoomController;
 class EnemyController;
+class IRandomChoiceGenerator;
+class QuestNpcController;
+struct QuestData;
 class FightController;
 class LocationPlayerMove;
 class Location_UI;
@@ -38,6 +45,7 @@ public:
     engine::Ref<engine::Transform> locationHolderParts;
     engine::Ref<engine::Transform> enemyHolder;
     engine::Ref<engine::Transform> questNpcHolder;
+    std::string choiceRoomColliderGO;  // template of the choice-room trigger
     float worldElementPosX = 0;
     float worldEventPosX = 0;
     const LocationSettingsData* locationSett = nullptr;
@@ -46,6 +54,15 @@ public:
     bool isOnQuest = false;
     engine::Ref<SlotItem> itemToLostAfterRetreat;
     std::vector<EnemysExpeditionPosition> bosess;
+    engine::Ref<QuestNpcController> lastQuestNpc;
+    std::deque<const QuestData*> avaliableQuests;  // never started
+    std::deque<const QuestData*> takenQuest;       // started earlier, not completed
+    const QuestData* actualQuestData = nullptr;
+    bool spawnQuest = false;
+    std::unique_ptr<IRandomChoiceGenerator> randomChoiceGenerator;
+
+    LocationController();
+    ~LocationController() override;
 
     void Start() override;
     void Update() override;
@@ -56,9 +73,17 @@ public:
     const LootBoxData* GetRandomLootBox(const std::vector<const LootBoxData*>& list) const;
     LootBox* SpawnLootBox(const LootBoxData* data);
     EnemyController* SpawnEnemy(const EnemyData* enemy);
+    QuestNpcController* SpawnQuestNpc();
+    BuffNpcController* SpawnBuffNpc();
+    ChoiceRoomController* SpawnChoiceRoom();
+    // Refills both quest queues from the saved quest rows, in the location's quest order.
+    void UpdateQuestData();
 
     // --- rooms handled ------------------------------------------------------------------------
     std::vector<SlotItem*> PickItems(const std::vector<ItemCraftingMaterials>& items);
+    void OnQuestEnter(QuestNpcController* npc);
+    void OnBuffEnter(BuffNpcController* npc);
+    void OnChoiceRoomEnter(ChoiceRoomController* trigger);
     void WhenFindEnemy(EnemyController* enemy) override;
     void StartFight();
     void WhenWin(EnemyController* enemy) override;
@@ -86,6 +111,11 @@ public:
     float GetActualRiskValue() const { return risk; }
     bool CheckRisk() const;
     bool IsOnQuest() const { return isOnQuest; }
+    bool IsQuestSpawned() const { return spawnQuest; }
+    // A further quest taken earlier is set up on the quest panel.
+    bool CheckAvaliableQuests();
+    bool CheckQuests() { return CheckAvaliableQuests(); }
+    void SpawnQuestNpcAtBegin();
     void RefreshLocationEquipment();
     void OpenItemDetails(SlotItem* slot);
     void OpenItemAdDeatils(const ItemData* item);

@@ -8,6 +8,7 @@
 #include "game/expeditions/ILocationElement_UI_Listener.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/data/LocationSettingsData.h"
+#include "game/frame/data/QuestData.h"
 #include "game/items/EquipmentManager.h"
 
 namespace {
@@ -33,7 +34,25 @@ void LocationElement_UI::Init() {
     if (energyLostAmout) energyLostAmout->text = CostText(locationSettings->totalLostEnergy);
     if (hungerLostAmout) hungerLostAmout->text = CostText(locationSettings->totalLostHunger);
     AddResourceIcons();
-    if (questContainer) questContainer->SetActive(false);
+    MissionSetup();
+}
+
+void LocationElement_UI::MissionSetup() {
+    if (!questContainer) return;
+    const QuestData* quest = locationSettings->locationQuests.empty() ? nullptr : locationSettings->locationQuests.front();
+    const ExpeditionsManager& manager = ExpeditionsManager::instance();
+    if (!quest || !manager.IsQuestStarted(quest->Id)) {
+        questContainer->SetActive(false);
+        return;
+    }
+    questContainer->SetActive(true);
+    if (npcPortrait) {
+        npcPortrait->sprite = engine::Sprites::Get(quest->npc_icon);
+        npcPortrait->material = nullptr;
+    }
+    const bool completed = manager.IsQuestCompleted(quest->Id);
+    if (markCompletedQuest) markCompletedQuest->SetActive(completed);
+    if (completed && npcPortrait) npcPortrait->material = grayscaleMaterial;
 }
 
 void LocationElement_UI::AddResourceIcons() {
@@ -88,8 +107,7 @@ void LocationElement_UI::UnCompleteSetup() {
 bool LocationElement_UI::Refresh() {
     if (!locationSettings) return false;
     Init();
-    // Location quests come with the next expeditions issue: no quest marker yet.
-    if (questContainer) questContainer->SetActive(false);
+    MissionSetup();
     if (CheckIsLocked()) {
         LockedSetup();
         activButton = false;

@@ -1,7 +1,8 @@
 #pragma once
 // One location button of the world map: the location's name, picture, trip costs and up to four
 // of the resources found there; locked while a prerequisite location is not completed, marked
-// once it is completed. A tap opens the pre-trip equipment screen for the location.
+// once it is completed; the giver of its first quest shows once that quest is started, greyed
+// with a tick once it is completed. A tap opens the pre-trip equipment screen for the location.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     engine::Ref<engine::Text> energyLostAmout, hungerLostAmout;
     engine::Ref<engine::Transform> itemsContainer;
     engine::Ref<engine::GameObject> questContainer, markCompletedQuest;
+    engine::Ref<engine::Image> npcPortrait;
+    engine::MaterialPtr grayscaleMaterial;
     engine::Ref<engine::GameObject> lockPanel;
     engine::Ref<engine::Text> lockHeader;
     bool activButton = true;
@@ -44,5 +47,7 @@ public:
 
 private:
     void AddResourceIcons();
+    // The first quest's giver, shown once that quest is started and greyed once it is completed.
+    void MissionSetup();
     bool initialised_ = false;
 };

@@ -9,6 +9,9 @@
 #include "game/expeditions/ExpeditionsManager.h"
 #include "game/expeditions/LocationController.h"
 #include "game/expeditions/LootBox.h"
+#include "game/expeditions/buffs/BuffNpcController.h"
+#include "game/expeditions/choice/ChoiceRoomController.h"
+#include "game/expeditions/quests/QuestNpcController.h"
 #include "game/expeditions/fight/EnemyController.h"
 #include "game/expeditions/fight/FightController.h"
 #include "game/frame/AudioManager.h"
@@ -68,7 +71,9 @@ void LocationPlayerMove::Update() {
     const engine::Vector3 p = movingObject->position();
     const engine::Vector2 at{p.x, p.y};
     TestLoot(at);
-    TestEnemy(at);
+    if (isMove) TestChoiceRoom(at);
+    if (isMove) TestEnemy(at);
+    if (isMove) TestNpc(at);
     if (isMove) movingObject->setPosition(p + engine::Vector3{engine::Time::deltaTime(), 0, 0});
 }
 
@@ -84,6 +89,36 @@ void LocationPlayerMove::TestLoot(engine::Vector2 at) {
     if (cameraTransform) cameraTransform->SetParent(movingObject.get(), true);
     StopMove();
     if (animationController) animationController->PlayKneelingIdleAnim();
+}
+
+void LocationPlayerMove::TestChoiceRoom(engine::Vector2 at) {
+    engine::Collider2D* ahead = engine::Physics2D::OverlapBox(
+        at + engine::Vector2{detectLootCubeOffset.x, detectLootCubeOffset.y},
+        {detectLootCubeSize.x, detectLootCubeSize.y}, 0, pickItemLayerMask);
+    if (OwnerOf<ChoiceRoomController>(ahead) && cameraTransform) cameraTransform->SetParent(transform(), true);
+    ChoiceRoomController* reached =
+        OwnerOf<ChoiceRoomController>(engine::Physics2D::OverlapCircle(at, 0.09f, pickItemLayerMask));
+    if (!reached) return;
+    if (cameraTransform) cameraTransform->SetParent(movingObject.get(), true);
+    StopMove();
+    if (LocationController* location = ExpeditionsManager::instance().actualLocationController.get())
+        location->OnChoiceRoomEnter(reached);
+}
+
+void LocationPlayerMove::TestNpc(engine::Vector2 at) {
+    engine::Collider2D* found = engine::Physics2D::OverlapBox(
+        at + engine::Vector2{detectQuestCubeOffset.x, detectQuestCubeOffset.y},
+        {detectQuestCubeSize.x, detectQuestCubeSize.y}, 0, questNPClayerMask);
+    LocationController* location = ExpeditionsManager::instance().actualLocationController.get();
+    if (QuestNpcController* giver = OwnerOf<QuestNpcController>(found)) {
+        StopMove();
+        if (location) location->OnQuestEnter(giver);
+        return;
+    }
+    if (BuffNpcController* giver = OwnerOf<BuffNpcController>(found)) {
+        StopMove();
+        if (location) location->OnBuffEnter(giver);
+    }
 }
 
 void LocationPlayerMove::TestEnemy(engine::Vector2 at) {

@@ -1,12 +1,11 @@
 #pragma once
 // The survivor's figure on a location. It walks right while exploring, looks ahead every frame for
-// the next event (a loot box, an enemy) with overlap tests, stops at it and hands it to the
-// location run; it moves the location camera between the travel view (looking ahead) and the
-// centred view (on the survivor), points the item-use effects at itself, and follows the
-// survivor's death, revive and armour changes.
+// the next event (a loot box, a choice room, an enemy, a quest or buff giver) with overlap tests,
+// stops at it and hands it to the location run; it moves the location camera between the travel
+// view (looking ahead) and the centred view (on the survivor), points the item-use effects at
+// itself, and follows the survivor's death, revive and armour changes.
 //
-// Still to come with the next expeditions issue: the quest-giver, buff-giver and choice-room tests
-// (no such event is placed yet) and the first-expedition overlay's camera.
+// Still to come with the next expeditions issue: the first-expedition overlay's camera.
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,6 +73,8 @@ public:
 private:
     void TestLoot(engine::Vector2 at);
     void TestEnemy(engine::Vector2 at);
+    void TestChoiceRoom(engine::Vector2 at);
+    void TestNpc(engine::Vector2 at);
     engine::Routine CenterCameraRoutine();
     engine::Routine BackToTravelCameraRoutine();
     void SetCameraLocalX(float x);

@@ -18,6 +18,8 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/frame/Notifications_UI.h"
+#include "game/expeditions/choice/ChoiceRoomPanelController.h"
+#include "game/expeditions/quests/QuestPanel_UI.h"
 #include "game/frame/UserPreferences.h"
 #include "game/frame/data/GameSettings.h"
 #include "game/frame/data/LocationSettingsData.h"
@@ -84,7 +86,46 @@ void Location_UI::DisplayRisk(float value) {
 // --- layouts --------------------------------------------------------------------------------------
 
 void Location_UI::CloseSidePanels() {
+    CloseRoomPanels();
     if (winPanel_UI) winPanel_UI->Close();
+}
+
+void Location_UI::CloseRoomPanels() {
+    if (questPanel_UI) questPanel_UI->ClosePanel();
+    Show(buffPanel_UI.get(), false);
+    Show(choicePanel_UI.get(), false);
+}
+
+void Location_UI::HideObjectsWhenNpcISVisible() {
+    for (engine::GameObject* part : {header.get(), slotsObject.get(), fightSlots.get(), exploreSlots.get()})
+        Show(part, false);
+    if (SkillsPanel_UI* skills = skillPanel.get()) skills->Hide();
+}
+
+void Location_UI::SetupQuestPanel(const QuestData* quest) {
+    HideObjectsWhenNpcISVisible();
+    if (questPanel_UI) {
+        questPanel_UI->Init(quest);
+        questPanel_UI->OpenPanel();
+    }
+    Show(RetreatButtonInExplore.get(), false);
+    actualSetup = "QuestPanelSetup";
+}
+
+void Location_UI::ShowBuffPanel() {
+    HideObjectsWhenNpcISVisible();
+    Show(buffPanel_UI.get(), true);
+    Show(RetreatButtonInExplore.get(), false);
+    actualSetup = "BuffPanelSetup";
+}
+
+void Location_UI::ShowChoiceRoomPanel(IRandomChoiceGenerator* generator) {
+    HideObjectsWhenNpcISVisible();
+    Show(RetreatButtonInExplore.get(), false);
+    Show(choicePanel_UI.get(), true);
+    if (auto* choice = choicePanel_UI ? choicePanel_UI->GetComponent<ChoiceRoomPanelController>() : nullptr)
+        choice->AddLoots(generator);
+    actualSetup = "ChoicePanelSetup";
 }
 
 void Location_UI::ExploreSetup() {
@@ -115,6 +156,7 @@ void Location_UI::FightSetup() {
 }
 
 void Location_UI::SetupWindPanel(const EnemyData* enemy) {
+    CloseRoomPanels();
     for (engine::GameObject* part : {header.get(), slotsObject.get(), fightSlots.get(), exploreSlots.get()})
         Show(part, false);
     if (SkillsPanel_UI* skills = skillPanel.get()) skills->Hide();

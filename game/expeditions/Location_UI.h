@@ -1,11 +1,10 @@
 #pragma once
 // The on-screen panel of a location: its name, picture, room progress and risk, copies of the
 // survivor's hand slots, the explore and retreat buttons; it switches its layout between exploring,
-// fighting, the win panel and the death state, counts handled rooms, asks before a retreat from a
-// fight and takes the survivor home when the location is left.
+// fighting, the quest, buff and choice panels, the win panel and the death state, counts handled
+// rooms, asks before a retreat from a fight and takes the survivor home when the location is left.
 //
-// Still to come with the next expeditions issue: the quest, buff and choice panels and the
-// first-expedition arrows (the layouts that would show them stay as they are).
+// Still to come with the next expeditions issue: the first-expedition arrows.
 #include <string>
 #include <vector>
 
@@ -18,7 +17,9 @@
 #include "engine/ui/UiParticleSystem.h"
 
 class FightSlotsController_UI;
+class IRandomChoiceGenerator;
 class ItemDetails_UI;
+class QuestPanel_UI;
 class SlotItem;
 class SkillsPanel_UI;
 class SlotItemHoldItem;
@@ -27,6 +28,7 @@ class WinPanel_UI;
 struct EnemyData;
 struct ItemData;
 struct LocationSettingsData;
+struct QuestData;
 
 class Location_UI : public engine::Component {
 public:
@@ -39,6 +41,9 @@ public:
     const LocationSettingsData* acutalLocation = nullptr;
     engine::Ref<ItemDetails_UI> itemDetails_UI;
     engine::Ref<WinPanel_UI> winPanel_UI;
+    engine::Ref<QuestPanel_UI> questPanel_UI;
+    engine::Ref<engine::GameObject> buffPanel_UI;
+    engine::Ref<engine::GameObject> choicePanel_UI;  // holds a ChoiceRoomPanelController
     engine::Ref<SkillsPanel_UI> skillPanel;
     engine::Ref<TravelItemsAnimator> travelItemsAnimator;
     engine::Ref<engine::UiParticleSystem> confetti;
@@ -67,6 +72,9 @@ public:
     void DisplayRisk(float value);
     void ExploreSetup();
     void FightSetup();
+    void SetupQuestPanel(const QuestData* quest);
+    void ShowBuffPanel();
+    void ShowChoiceRoomPanel(IRandomChoiceGenerator* generator);
     void SetupWindPanel(const EnemyData* enemy);
     void SetupDeathPanel();
     void LastSetup();
@@ -98,5 +106,7 @@ public:
 
 private:
     void CloseSidePanels();
+    void CloseRoomPanels();
+    void HideObjectsWhenNpcISVisible();
     static void Show(engine::GameObject* part, bool value);
 };

@@ -18,6 +18,7 @@
 #include "game/items/SlotItem.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/expeditions/FightSlotsPanel.h"
+#include "game/scenes/expeditions/LocationRoomPanels.h"
 #include "game/scenes/fight/SkillsPanel.h"
 #include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
@@ -278,6 +279,7 @@ Location_UI* BuildLocationPanel(LocationController* controller, SkillController*
     auto* skillsRect = static_cast<engine::RectTransform*>(panel->skillPanel->transform());
     skillsRect->setAnchoredPosition({0, 1250});
     skillsRect->setLocalScale({0.8f, 0.8f, 1});
+    BuildLocationRoomPanels(panel, body);
     panel->itemDetails_UI = BuildItemDetailsPanel(root->transform());
 
     engine::GameObject* windows = engine::GameObject::CreateWith<engine::RectTransform>("LocationWindows");

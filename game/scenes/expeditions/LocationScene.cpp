@@ -20,6 +20,7 @@
 #include "game/player/AnimationController.h"
 #include "game/scenes/expeditions/ExpeditionArt.h"
 #include "game/scenes/expeditions/LocationPanel.h"
+#include "game/scenes/expeditions/LocationRoomPanels.h"
 
 namespace game {
 
@@ -84,6 +85,7 @@ void BuildLocation(const LocationLook& look, engine::Scene&) {
     controller->locationHolderParts = parts->transform();
     controller->enemyHolder = enemies->transform();
     controller->questNpcHolder = npcs->transform();
+    controller->choiceRoomColliderGO = ChoiceRoomTemplate;
     controller->worldElementPosX = 0;
     controller->worldEventPosX = 0;
     auto* fight = run->AddComponent<FightController>();
@@ -102,6 +104,7 @@ void RegisterLocationScenes() {
     RegisterLocationParts();
     RegisterLootTemplates();
     RegisterLocationPanelTemplates();
+    RegisterLocationRoomTemplates();
     for (const LocationLook& look : LocationLooks())
         engine::SceneManager::RegisterBuilder(look.sceneName, [look](engine::Scene& scene) { BuildLocation(look, scene); });
 }

@@ -96,6 +96,9 @@ LocationElement_UI* BuildLocationButton(engine::Transform* parent, const std::st
     done->gameObject()->SetActive(false);
     engine::RectTransform* quest = Rect("Quest", open, {1, 1}, {80, 80}, {-30, -30});
     Picture(quest, "ui/medallion_question")->raycastTarget = false;
+    engine::Image* giver = Picture(Fill("Giver", quest, 6, 6, 6, 6), "");
+    giver->preserveAspect = true;
+    giver->raycastTarget = false;
     engine::RectTransform* questDone = Rect("Done", quest, {1, 0}, {40, 40}, {-10, 10});
     Picture(questDone, "ui/check")->raycastTarget = false;
 
@@ -115,6 +118,8 @@ LocationElement_UI* BuildLocationButton(engine::Transform* parent, const std::st
     element->itemsContainer = items;
     element->questContainer = quest->gameObject();
     element->markCompletedQuest = questDone->gameObject();
+    element->npcPortrait = giver;
+    element->grayscaleMaterial = engine::Material::Grayscale();
     element->lockPanel = lock->gameObject();
     element->lockHeader = lockName;
     return element;

@@ -14,6 +14,7 @@
 #include "game/items/Equipment_UI.h"
 #include "game/items/OnHandController.h"
 #include "game/items/StorageController.h"
+#include "game/expeditions/quests/QuestNpcController.h"
 #include "game/player/IPlayerDeathListener.h"
 #include "tests/game/expeditions/ExpeditionFixture.h"
 
@@ -149,7 +150,7 @@ TEST_F(ExpeditionTest, TripCountsAreCutToWholePassesAndSavedWithRiskAndLootPosit
     EXPECT_EQ(Manager().GetTripCount("dark_forest"), 4);
 }
 
-TEST_F(ExpeditionTest, TheRoomListPlacesEachRoomAndPassesOverTheKindsThatComeLater) {
+TEST_F(ExpeditionTest, TheRoomListPlacesEachRoomInTurn) {
     StartShelterRun();
     Manager().SetTripCount("suburbs", 0);
     Manager().SetTripCount("suburbs", 2);  // rooms from here: box, quest, enemy, ...
@@ -165,13 +166,11 @@ TEST_F(ExpeditionTest, TheRoomListPlacesEachRoomAndPassesOverTheKindsThatComeLat
     WalkOn();
     WinFight();
     TakeAll();
-    // t = 2 a box, then t = 3 a quest room: passed over, so t = 4 places the next enemy.
+    // t = 2 a box, then t = 3 the quest room's giver.
     WalkOn();
     OpenBox();
-    EXPECT_TRUE(GameHarness::Logged("Room Quest of suburbs is passed over: that room comes later"));
-    EXPECT_EQ(Manager().GetTripCount("suburbs"), 4);
-    ASSERT_NE(EnemyAhead(), nullptr);
-    EXPECT_FALSE(EnemyAhead()->fight);
+    EXPECT_EQ(Manager().GetTripCount("suburbs"), 3);
+    EXPECT_NE(Ahead<QuestNpcController>(Run()->questNpcHolder.get()), nullptr);
 }
 
 TEST_F(ExpeditionTest, ABossRoomWithoutItsBossIsFoughtAgainstAnEnemySoThePassGoesOn) {
