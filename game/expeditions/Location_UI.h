@@ -4,8 +4,8 @@
 // fighting, the win panel and the death state, counts handled rooms, asks before a retreat from a
 // fight and takes the survivor home when the location is left.
 //
-// Still to come with the next expeditions issue: the quest, buff and choice panels and the
-// first-expedition arrows (the layouts that would show them stay as they are).
+// Still to come with the next expeditions issue: the quest, buff and choice panels (the layouts
+// that would show them stay as they are).
 #include <string>
 #include <vector>
 
@@ -52,6 +52,10 @@ public:
     engine::Ref<engine::Text> retreatLostCountText;
     engine::Ref<engine::GameObject> moneyIcon;
     engine::Ref<engine::GameObject> RetreatButtonInExplore, RetreatButtonInFight;
+    // The first expedition's arrows: over the skill buttons in the panel's order, at the explore
+    // button, at the fight, at the win panel's take button and at the loot box.
+    std::vector<engine::Ref<engine::GameObject>> SkillsTutorialArrows;
+    engine::Ref<engine::GameObject> arrowTutorial_Explore, arrowTutorialLootbox, arrowTutorial_Fight, ClaimWinPanelArrow;
     engine::Ref<engine::GameObject> _levelCompletedWindow;
     engine::Ref<SlotItem> itemToLostWhenRetreat;
     int lostCashValueWhenRetreat = 0;

@@ -17,6 +17,7 @@
 #include "game/items/ItemDetails_UI.h"
 #include "game/items/SlotItem.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/expeditions/LocationTutorialArrows.h"
 #include "game/scenes/fight/SkillsPanel.h"
 #include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
@@ -291,6 +292,7 @@ Location_UI* BuildLocationPanel(LocationController* controller, SkillController*
     animator->travelItemTemplate = "ui/fly_item";
     animator->startPos = Rect("Start", flying->transform(), {0.5f, 0.5f}, {10, 10}, {0, -120});
     panel->travelItemsAnimator = animator;
+    BuildLocationTutorialArrows(panel);
     return panel;
 }
 
