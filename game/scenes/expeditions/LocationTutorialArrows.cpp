@@ -13,9 +13,10 @@ namespace game {
 namespace {
 
 // Where the enemy stands in the fight and the box ahead waits, on the 1080 x 1920 layout, from
-// the bottom centre of the panel: above the enemy's health bar and the box's lid, pointed down at.
+// the bottom centre of the panel: above the enemy's health bar and the lid of the box, beside the
+// survivor who kneels at it, pointed down at.
 constexpr engine::Vector2 kEnemy{170, 1000};
-constexpr engine::Vector2 kBox{170, 820};
+constexpr engine::Vector2 kBox{235, 745};
 
 }  // namespace
 
@@ -37,7 +38,8 @@ void BuildLocationTutorialArrows(Location_UI* panel) {
 
     if (WinPanel_UI* win = panel->winPanel_UI.get())
         if (engine::Button* take = win->confimButton.get())
-            panel->ClaimWinPanelArrow = BuildTutorialArrow("TakeArrow", take->transform(), {0.5f, 1}, {0, 10});
+            // From the right, clear of the drop shown above the button.
+            panel->ClaimWinPanelArrow = BuildTutorialArrow("TakeArrow", take->transform(), {1, 0.5f}, {6, 0}, -90);
 
     if (engine::GameObject* body = panel->panel.get())
         panel->arrowTutorialLootbox = BuildTutorialArrow("LootboxArrow", body->transform(), {0.5f, 0}, kBox);

@@ -13,11 +13,9 @@
 #include "engine/runtime/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/expeditions/ExpeditionsManager.h"
-#include "game/expeditions/fight/EnemyController.h"
 #include "game/expeditions/fight/FightController.h"
 #include "game/expeditions/LocationController.h"
 #include "game/expeditions/LocationPlayerMove.h"
-#include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
 #include "game/items/BackPackController.h"
 #include "game/items/EquipmentManager.h"
@@ -143,7 +141,12 @@ protected:
     }
 };
 
-TEST_F(FirstExpeditionTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyHands) {
+// The comic watched to its end, or skipped at once: the same arrival either way.
+enum class Comic { Watched, Skipped };
+
+class FirstExpeditionPlayTest : public FirstExpeditionTest, public testing::WithParamInterface<Comic> {};
+
+TEST_P(FirstExpeditionPlayTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyHands) {
     StartNewGame();
     ExpeditionTutorial& tutorial = ExpeditionTutorial::instance();
     EXPECT_TRUE(tutorial.didTutorialRun);
@@ -170,8 +173,10 @@ TEST_F(FirstExpeditionTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyHands
     // The box only completes the step: no looting panel, nothing of it in the backpack.
     EXPECT_EQ(GameHarness::Find("LootingPanel/YouFound"), nullptr);
 
-    ASSERT_TRUE(game.Tap(kComicSkip));
-    ASSERT_TRUE(game.StepUntil([] { return ExpeditionTutorial::IsTutorialFinished(); }, 60 * 10));
+    if (GetParam() == Comic::Skipped) {
+        ASSERT_TRUE(game.Tap(kComicSkip));
+    }
+    ASSERT_TRUE(game.StepUntil([] { return ExpeditionTutorial::IsTutorialFinished(); }, 60 * 180));
     ASSERT_TRUE(game.StepUntil([&] { return !tutorial.comicAnimatorReference; }, 60 * 10));
     EXPECT_EQ(GameHarness::Find("Comic"), nullptr);
     EXPECT_EQ(ExpeditionsManager::instance().actualLocationController.get(), nullptr);
@@ -199,6 +204,11 @@ TEST_F(FirstExpeditionTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyHands
     EXPECT_NE(GameHarness::Find("SheltersTower"), nullptr);
     EXPECT_TRUE(Hands().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Comic, FirstExpeditionPlayTest, testing::Values(Comic::Watched, Comic::Skipped),
+                         [](const testing::TestParamInfo<Comic>& run) {
+                             return run.param == Comic::Watched ? "Watched" : "Skipped";
+                         });
 
 // Nothing of the first expedition is saved, so a kill in its middle starts it again from the
 // beginning: the hands hold the initial items once, not twice, and each step is reported once.
