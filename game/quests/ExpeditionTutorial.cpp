@@ -62,7 +62,11 @@ void ExpeditionTutorial::SetExpeditionTutorialFinished() {
         if (OnHandController* hands = EquipmentManager::instance().onHandController.get()) hands->RemoveAllItems();
     }
     if (OnExpeditionTutorialFinished.HasListeners()) OnExpeditionTutorialFinished.Invoke();
-    // Flushed at once: a finish the next start did not see would send the player through it again.
+    StoreFinish();
+}
+
+// Flushed at once: a finish the next start did not see would send the player through it again.
+void ExpeditionTutorial::StoreFinish() {
     engine::SettingsStore::SetInt(TutorialKey, 1);
     engine::SettingsStore::Save();
 }

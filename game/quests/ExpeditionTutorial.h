@@ -59,6 +59,8 @@ public:
     // Empties the backpack and the hands (when the item hub exists), raises
     // OnExpeditionTutorialFinished and stores the finish.
     static void SetExpeditionTutorialFinished();
+    // Only the stored mark, flushed at once (a record found finished restores it with this).
+    static void StoreFinish();
 
     // Starts loading the comic's asset by its address and returns the handle.
     engine::AssetHandle LoadComic();

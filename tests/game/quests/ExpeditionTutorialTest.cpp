@@ -4,6 +4,8 @@
 // restart straight into the shelter. And a kill in the middle: the next start runs it all again.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,46 @@ TEST_F(FirstExpeditionTest, AKillInTheMiddleRunsTheScriptAgainWithNothingDuplica
     const std::vector<std::string> sent = ProgressSent();
     EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(sentBefore), sent.end()), kProgressIds);
     EXPECT_TRUE(Hands().empty());
+}
+
+// The real program, headless, played by the script the README gives: every step by a tap, the
+// comic skipped, and a quit in the shelter that writes the first save of the game.
+TEST_F(FirstExpeditionTest, TheProgramPlaysTheFirstExpeditionFromAScript) {
+    const std::string script = GameHarness::DataFolder() + "/first.script";
+    std::ofstream(script) << "wait 2\n"
+                             "tap RODO_Info/Window/AgreeButton\n"
+                             "wait 5\n"
+                             "tap LocationPanel/Body/ExploreButtons/ExploreButton\n"
+                             "wait 9\n"
+                             "tap LocationPanel/Body/SkillsPanel/BashButton\n"
+                             "wait 8\n"
+                             "tap LocationPanel/Body/SkillsPanel/FlashbangButton\n"
+                             "wait 25\n"
+                             "expect-log FC -- EndFight\n"
+                             "tap LocationWindows/WinPanel/Panel/Window/ConfirmButton\n"
+                             "wait 2\n"
+                             "tap EquipmentScreen/Window/Containers/FoundArea/FoundPanel/TakeAllButton\n"
+                             "wait 2\n"
+                             "tap LocationPanel/Body/ExploreButtons/ExploreButton\n"
+                             "wait 6\n"
+                             "tap LocationWorld/PickItems/LootBox\n"
+                             "wait 5\n"
+                             "tap Comic/SkipButton\n"
+                             "wait 3\n"
+                             "quit\n";
+    std::string output;
+    ASSERT_EQ(testing_support::RunHoldout("--headless --data-dir '" + GameHarness::DataFolder() +
+                                              "' --now 2026-12-26T09:00:00.0000000+00:00 --script '" + script + "'",
+                                          &output),
+              0)
+        << output;
+    std::ifstream settings(GameHarness::DataFolder() + "/settings.json");
+    const std::string stored((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("\"expedition_tutorial\": 1"), std::string::npos) << stored;
+    ASSERT_TRUE(GameHarness::SaveFileExists(2));
+    const PlayerData saved = GameHarness::ReadSave(2);
+    for (const ItemSaveDataModel& row : saved.savedOnHandItems.GetSlotsData()) EXPECT_EQ(row.itemDataId, "");
+    for (const ItemSaveDataModel& row : saved.savedBackPackItems.GetData()) EXPECT_EQ(row.itemDataId, "");
 }
 
 }  // namespace
