@@ -174,6 +174,7 @@ engine::Routine ExpeditionTutorial::MainRoutine() {
     player.SetHealth(1.0f);
 
     ExpeditionsManager& expeditions = ExpeditionsManager::instance();
+    if (!TutorialLocation) engine::Debug::LogError("The first expedition has no location: the game waits on the loading screen");
     expeditions.StartTutorialTrip(TutorialLocation);
     while (!expeditions.asyncLocationLoad || expeditions.asyncLocationLoad->progress() < 1.0f)
         co_await engine::EndOfFrame();
