@@ -18,6 +18,8 @@
 #include "game/expeditions/fight/FightController.h"
 #include "game/expeditions/LocationController.h"
 #include "game/expeditions/LocationPlayerMove.h"
+#include "game/expeditions/SkillsModel.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/UserPreferences.h"
 #include "game/items/BackPackController.h"
 #include "game/items/EquipmentManager.h"
@@ -169,9 +171,15 @@ TEST_P(FirstExpeditionPlayTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyH
 
     FlashbangUntilWon();
     EXPECT_TRUE(Fight()->IsFightFinished());
+    // The one flashbang offered was thrown; the skill lists were emptied by the steps that used them.
+    EXPECT_EQ(GameManager::instance().skillsModel->GetSkillData(SpecialItemType::Flashbang).ammo, 0);
+    EXPECT_FALSE(ExpeditionTutorial::OnSkillButtonClicked.HasListeners());
+    EXPECT_FALSE(ExpeditionTutorial::OnDoDamage.HasListeners());
     TakeTheFinds();
     EXPECT_FALSE(Interactable(kRetreatInExplore));
     OpenTheBox();
+    EXPECT_FALSE(ExpeditionTutorial::OnExploreClicked.HasListeners());
+    EXPECT_FALSE(ExpeditionTutorial::OnLootboxClicked.HasListeners());
     // The box only completes the step: no looting panel, nothing of it in the backpack.
     EXPECT_EQ(GameHarness::Find("LootingPanel/YouFound"), nullptr);
 
