@@ -234,6 +234,7 @@ void Location_UI::ActivFightButtons() {
 }
 
 void Location_UI::OnExploreClick() {
+    if (ExpeditionTutorial::OnExploreClicked.HasListeners()) ExpeditionTutorial::OnExploreClicked.Invoke();
     LocationController* run = Run();
     if (!run || !run->locationPlayerMove || !run->locationPlayerMove->CanExplore()) return;
     if (exploreButoon) exploreButoon->interactable = true;
@@ -243,6 +244,7 @@ void Location_UI::OnExploreClick() {
 
 void Location_UI::OnFightClick() {
     if (fightRetreatClicked) return;
+    if (ExpeditionTutorial::OnFightClicked.HasListeners()) ExpeditionTutorial::OnFightClicked.Invoke();
     if (LocationController* run = Run()) run->StartFight();
     FightSetup();
     fightRetreatClicked = true;

@@ -3,8 +3,7 @@
 // survivor's hand slots, the explore and retreat buttons; it switches its layout between exploring,
 // fighting, the quest, buff and choice panels, the win panel and the death state, counts handled
 // rooms, asks before a retreat from a fight and takes the survivor home when the location is left.
-//
-// Still to come with the next expeditions issue: the first-expedition arrows.
+// While the first expedition runs, its arrows point the player through each step.
 #include <string>
 #include <vector>
 
@@ -60,6 +59,10 @@ public:
     engine::Ref<engine::Text> retreatLostCountText;
     engine::Ref<engine::GameObject> moneyIcon;
     engine::Ref<engine::GameObject> RetreatButtonInExplore, RetreatButtonInFight;
+    // The first expedition's arrows: over the skill buttons in the panel's order, at the explore
+    // button, at the fight, at the win panel's take button and at the loot box.
+    std::vector<engine::Ref<engine::GameObject>> SkillsTutorialArrows;
+    engine::Ref<engine::GameObject> arrowTutorial_Explore, arrowTutorialLootbox, arrowTutorial_Fight, ClaimWinPanelArrow;
     engine::Ref<engine::GameObject> _levelCompletedWindow;
     engine::Ref<SlotItem> itemToLostWhenRetreat;
     int lostCashValueWhenRetreat = 0;

@@ -36,6 +36,7 @@ void LootBox::OnClickLootBox() {
     if (ExpeditionTutorial::IsTutorialFinished()) ExpeditionsManager::instance().DisplayLootingPanel(this);
     AudioManager& audio = AudioManager::instance();
     if (data && data->sound_click_LootBox) audio.PlaySound(data->sound_click_LootBox);
+    if (ExpeditionTutorial::OnLootboxClicked.HasListeners()) ExpeditionTutorial::OnLootboxClicked.Invoke();
 }
 
 void LootBox::PickNormal() {

@@ -84,7 +84,7 @@ engine::Routine LoadGame::Loading() {
     // that shows the first expedition finished must not send the player through it again.
     if (UserPreferences::instance().playerData.HasFinishedTutorial && !ExpeditionTutorial::IsTutorialFinished()) {
         engine::Debug::Log("The saved record shows the first expedition finished; marking it so again");
-        ExpeditionTutorial::SetExpeditionTutorialFinished();
+        ExpeditionTutorial::StoreFinish();
     }
 
     // 2. The player data (always there: the save manager starts with the defaults).

@@ -141,7 +141,7 @@ bool YouFoundController::WarnBrokenEquipment() {
 }
 
 void YouFoundController::OnTakeAllClick() {
-    ExpeditionTutorial::OnTakeAllClicked.Invoke();
+    if (ExpeditionTutorial::OnTakeAllClicked.HasListeners()) ExpeditionTutorial::OnTakeAllClicked.Invoke();
     EquipmentManager& hub = EquipmentManager::instance();
     bool cashSeen = false;
     engine::Vector3 cashFrom;

@@ -7,6 +7,7 @@
 #include "game/expeditions/fight/IFightLocation.h"
 #include "game/frame/AudioManager.h"
 #include "game/player/AnimationController.h"
+#include "game/quests/ExpeditionTutorial.h"
 #include "game/services/RemoteConfigManager.h"
 
 void EnemyController::Awake() {
@@ -74,6 +75,7 @@ float EnemyController::DoDmg(float value, bool isSpecialAttackDamage) {
     actualHealth = std::clamp(actualHealth - value, 0.0f, std::max(full, 0.0f));
     DisplayHp(fullHp > 0 ? actualHealth / fullHp : 0);
     if (animationController) animationController->ShowDamage(value, isSpecialAttackDamage);
+    if (ExpeditionTutorial::OnDoDamage.HasListeners()) ExpeditionTutorial::OnDoDamage.Invoke();
     return actualHealth;
 }
 

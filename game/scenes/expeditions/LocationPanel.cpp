@@ -19,6 +19,7 @@
 #include "game/scenes/UiParts.h"
 #include "game/scenes/expeditions/FightSlotsPanel.h"
 #include "game/scenes/expeditions/LocationRoomPanels.h"
+#include "game/scenes/expeditions/LocationTutorialArrows.h"
 #include "game/scenes/fight/SkillsPanel.h"
 #include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
@@ -297,6 +298,7 @@ Location_UI* BuildLocationPanel(LocationController* controller, SkillController*
     animator->travelItemTemplate = "ui/fly_item";
     animator->startPos = Rect("Start", flying->transform(), {0.5f, 0.5f}, {10, 10}, {0, -120});
     panel->travelItemsAnimator = animator;
+    BuildLocationTutorialArrows(panel);
     return panel;
 }
 

@@ -15,6 +15,7 @@
 #include "game/items/YouFoundController.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/items/SlotItemTemplate.h"
+#include "game/scenes/quests/TutorialArrow.h"
 
 namespace game {
 
@@ -256,9 +257,7 @@ void BuildFound(engine::RectTransform* area, ItemContainers& out) {
                                      ButtonStyle::Action, [found] { found->OnTakeAllClick(); });
     engine::Button* leave = RaisedButton("LeaveButton", panel, {0.5f, 1}, {380, 120}, {-200, -buttonsTop - 60}, "Leave",
                                          ButtonStyle::Neutral, [found] { found->OnLeaveClick(); });
-    engine::RectTransform* arrow = Rect("TakeAllArrow", out.takeAllButton->transform(), {0.5f, 1}, {90, 90}, {0, 56});
-    Picture(arrow, "ui/tutorial_arrow");
-    arrow->gameObject()->SetActive(false);
+    engine::GameObject* arrow = BuildTutorialArrow("TakeAllArrow", out.takeAllButton->transform(), {0.5f, 1}, {0, 10});
     engine::RectTransform* warning = Rect("Warning", panel, {0.5f, 1}, {kGridWidth, 50}, {0, -buttonsTop - 150});
     found->warnningText = ShadowLabel(warning, "", type::Small, TextAnchor::MiddleCenter, colors::Danger, true);
     found->youFoundPanel = panel->gameObject();
@@ -266,7 +265,7 @@ void BuildFound(engine::RectTransform* area, ItemContainers& out) {
     found->foundItemBackground = background->gameObject();
     found->slotsParent = grid;
     found->slotItemPrefab = SlotItemTemplateName;
-    found->TakeAllArrow = arrow->gameObject();
+    found->TakeAllArrow = arrow;
     found->LeaveButton = leave;
     found->storageElements = out.storageArea->gameObject();
     found->backPackBackround = out.backpackBackground;

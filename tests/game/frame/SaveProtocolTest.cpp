@@ -139,8 +139,8 @@ TEST_F(SaveProtocolTest, DamagedSettingsStoreCostsNoProgress) {
         EXPECT_EQ(engine::Files::Exists(settings + ".damaged"), !c.settings.empty());
         // The record shows the first expedition finished: no comic, no replay.
         EXPECT_TRUE(ExpeditionTutorial::IsTutorialFinished());
-        EXPECT_FALSE(ExpeditionTutorial::instance().comicHandle.IsValid());
-        EXPECT_FALSE(ExpeditionTutorial::instance().tutorialRanThisRun);
+        EXPECT_FALSE(ExpeditionTutorial::instance().comicAssetReferenceHandle.IsValid());
+        EXPECT_FALSE(ExpeditionTutorial::instance().didTutorialRun);
 
         Data().money = 1004;
         engine::Application::SetFocus(false);

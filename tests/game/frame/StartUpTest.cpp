@@ -67,10 +67,10 @@ TEST_F(StartUpTest, FirstStartWaitsForConsentThenLoadsTheComicAndStartsTheTutori
     ASSERT_TRUE(game.RunUntilLoaded());
     EXPECT_TRUE(game.LoggedInOrder(kReadyLines));
     ExpeditionTutorial& tutorial = ExpeditionTutorial::instance();
-    ASSERT_TRUE(tutorial.comicHandle.IsValid());
-    EXPECT_TRUE(tutorial.comicHandle.IsDone());
-    game.StepUntil([&] { return tutorial.tutorialRanThisRun; });
-    EXPECT_TRUE(tutorial.tutorialRanThisRun);
+    ASSERT_TRUE(tutorial.comicAssetReferenceHandle.IsValid());
+    EXPECT_TRUE(tutorial.comicAssetReferenceHandle.IsDone());
+    game.StepUntil([&] { return tutorial.didTutorialRun; });
+    EXPECT_TRUE(tutorial.didTutorialRun);
     EXPECT_FALSE(UserPreferences::instance().playerData.HasFinishedTutorial);
     // The first-expedition script unloads the loading scene, not the game manager.
     EXPECT_FALSE(game.Logged("UNLOAD LOADING"));
@@ -119,7 +119,7 @@ TEST_F(StartUpTest, LaterStartSkipsTheComicActivatesAtNinetyAndFinishesTheTutori
     EXPECT_EQ(mainSceneRuns, 1);
     EXPECT_TRUE(game.Logged("#Load Save : " + GameHarness::SaveFilePath(0)));
     EXPECT_FALSE(game.ConsentShown());
-    EXPECT_FALSE(ExpeditionTutorial::instance().comicHandle.IsValid());
+    EXPECT_FALSE(ExpeditionTutorial::instance().comicAssetReferenceHandle.IsValid());
     EXPECT_TRUE(game.LoggedInOrder(kReadyLines));
     EXPECT_TRUE(game.LoggedInOrder({"PurchaserManger is Ready", "UNLOAD LOADING"}));
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
@@ -127,7 +127,7 @@ TEST_F(StartUpTest, LaterStartSkipsTheComicActivatesAtNinetyAndFinishesTheTutori
     game.StepUntil([] { return !LoadingSceneLoaded(); }, 10);
     EXPECT_FALSE(LoadingSceneLoaded());
     EXPECT_TRUE(UserPreferences::instance().playerData.HasFinishedTutorial);
-    EXPECT_FALSE(ExpeditionTutorial::instance().tutorialRanThisRun);
+    EXPECT_FALSE(ExpeditionTutorial::instance().didTutorialRun);
     EXPECT_NE(engine::SceneManager::GetSceneByName("MainGameScene"), nullptr);
 }
 
