@@ -6,9 +6,7 @@
 // right; a choice room counts when one of its boxes is picked. It keeps the background growing ahead
 // of the walker, holds the risk and the location's quest queues, hands enemies to the fight,
 // switches between walking and looting, and shows the end of the location when a pass through its
-// rooms completes.
-//
-// Still to come with the next expeditions issue: the fight's consumable slots.
+// rooms completes. Every fight start refreshes the fight's consumables bar.
 #include <deque>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "game/expeditions/ExpeditionsManager.h"
@@ -21,6 +22,7 @@
 #include "game/items/ItemEffect.h"
 #include "game/player/AnimationController.h"
 #include "game/player/PlayerManager.h"
+#include "game/quests/ExpeditionTutorial.h"
 
 namespace {
 
@@ -57,6 +59,20 @@ void LocationPlayerMove::Start() {
         cameraStartLocalPos = cameraTransform->localPosition();
         cameraTransform->setPosition({camerYoffset, cameraStartLocalPos.y, cameraStartLocalPos.z});
     }
+    OpenTutorialView();
+}
+
+void LocationPlayerMove::OpenTutorialView() {
+    // Nothing shows the overlay's picture once the first expedition is over, and a second pass over
+    // the location every frame would then only cost.
+    if (!tutorialCamera || ExpeditionTutorial::IsTutorialFinished()) return;
+    tutorialCamera->setEnabled(true);
+    tutorialCameraTexture = engine::RenderTexture::Create(engine::Screen::width(), engine::Screen::height(), 16);
+    tutorialCamera->targetTexture = tutorialCameraTexture;
+}
+
+void LocationPlayerMove::CloseTutorialView() {
+    if (tutorialCamera) tutorialCamera->setEnabled(false);
 }
 
 void LocationPlayerMove::OnDestroy() {
@@ -205,6 +221,23 @@ void LocationPlayerMove::SetXPosition(float x) {
     engine::Vector3 p = movingObject->position();
     p.x = x;
     movingObject->setPosition(p);
+}
+
+engine::Routine LocationPlayerMove::GoToPoint(engine::Vector3 point) {
+    if (!movingObject) co_return;
+    const engine::Vector3 offset = point - movingObject->position();
+    const float distance = offset.magnitude();
+    const engine::Vector3 direction = distance > 1e-5f ? offset / distance : engine::Vector3{};
+    if (distance <= 0.1f) co_return;
+    if (animationController) {
+        animationController->SetFaceDir(direction.x > 0 ? FaceDir::Right : FaceDir::Left);
+        animationController->PlayWalkAnim();
+    }
+    while (movingObject && (point - movingObject->position()).magnitude() > 0.01f) {
+        movingObject->setPosition(movingObject->position() + direction * engine::Time::deltaTime());
+        co_await engine::NextFrame();
+    }
+    if (animationController) animationController->SetFaceDir(FaceDir::Right);
 }
 
 void LocationPlayerMove::OnPlayerDie() {

@@ -4,8 +4,10 @@
 // stops at it and hands it to the location run; it moves the location camera between the travel
 // view (looking ahead) and the centred view (on the survivor), points the item-use effects at
 // itself, and follows the survivor's death, revive and armour changes.
-//
-// Still to come with the next expeditions issue: the first-expedition overlay's camera.
+// While the first expedition runs, a second camera draws the location into a screen-sized texture
+// for the tutorial's overlay.
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,6 +50,8 @@ public:
     bool centerOnSpineCamera = false;
     bool isCameraCenteredOnSpine = true;
     float camerYoffset = -0.147f;
+    engine::Ref<engine::Camera> tutorialCamera;
+    std::shared_ptr<engine::RenderTexture> tutorialCameraTexture;
     bool lastMoveState = false;
     engine::Ref<LootBox> actualColidLootBox;
     bool checkCloseDistanceColidEnemy = false;
@@ -63,6 +67,10 @@ public:
     bool CanExplore() const;
     LootBox* GetCurrentLootBox() const { return actualColidLootBox.get(); }
     void SetXPosition(float x);
+    // Walks the figure straight to a point at one world unit a second, then faces right.
+    engine::Routine GoToPoint(engine::Vector3 point);
+    std::shared_ptr<engine::RenderTexture> GetTutorialCameraRenderTexture() const { return tutorialCameraTexture; }
+    void CloseTutorialView();
 
     void OnPlayerDie() override;
     void OnPlayerRespawn() override {}
@@ -71,6 +79,7 @@ public:
     void OnChangeArmor(const PlayerSkinSettings* oldSkin, const PlayerSkinSettings* newSkin) override;
 
 private:
+    void OpenTutorialView();
     void TestLoot(engine::Vector2 at);
     void TestEnemy(engine::Vector2 at);
     void TestChoiceRoom(engine::Vector2 at);

@@ -3,9 +3,8 @@
 // skeleton, its collider and the special items its definition gives it. The location run spawns it
 // ahead of the survivor (`SetEnemyData`, then `InitEnemy`); the walker shows it and calls
 // `StartFight` when it touches it; the fight controller deals damage to it and removes it after the
-// fight. An enemy that wins stays where it stands.
-//
-// Still to come with the first-expedition script: the tutorial's event raised by every hit.
+// fight. An enemy that wins stays where it stands. Every hit it takes is told to the first
+// expedition's script.
 #include <utility>
 #include <vector>
 

@@ -49,6 +49,14 @@ LocationPlayerMove* BuildWalker(engine::Transform* world, const LocationLook& lo
     cameraObject->AddComponent<engine::AudioListener>();
     walker->cameraTransform = cameraObject->transform();
     walker->myCamera = camera;
+    // The first expedition's overlay camera sees what the location camera sees; it stays off until
+    // the walker starts it.
+    engine::GameObject* tutorialObject = engine::GameObject::Create("TutorialCamera", cameraObject->transform());
+    auto* tutorialCamera = tutorialObject->AddComponent<engine::Camera>();
+    tutorialCamera->orthographicSize = CameraHalfHeight;
+    tutorialCamera->depth = camera->depth - 1;
+    tutorialCamera->setEnabled(false);
+    walker->tutorialCamera = tutorialCamera;
     return walker;
 }
 

@@ -15,6 +15,7 @@
 #include "game/items/OnHandController.h"
 #include "game/items/StorageController.h"
 #include "game/expeditions/quests/QuestNpcController.h"
+#include "game/player/AnimationController.h"
 #include "game/player/IPlayerDeathListener.h"
 #include "tests/game/expeditions/ExpeditionFixture.h"
 
@@ -334,4 +335,26 @@ TEST_F(ExpeditionTest, ATripStartsFromTheTravelButtonWithoutAStorageRoom) {
     ASSERT_TRUE(Hub().storageController->noSuitableRoomPanel->activeInHierarchy());
     ASSERT_TRUE(game.Tap("EquipmentScreen/Window/Containers/StoragePanel/BelowStrip/LocationElement/TravelButton"));
     EXPECT_TRUE(game.StepUntil([] { return Run() != nullptr; }, 1200));
+}
+
+TEST_F(ExpeditionTest, AfterTheFirstExpeditionNoOverlayCameraDrawsAndTheFigureWalksToAPoint) {
+    StartShelterRun();
+    Travel("crash_site");
+    LocationPlayerMove& walker = Walker();
+    EXPECT_FALSE(walker.tutorialCamera->enabled());
+    EXPECT_EQ(walker.GetTutorialCameraRenderTexture(), nullptr);
+
+    const engine::Vector3 start = walker.movingObject->position();
+    walker.StartCoroutine(walker.GoToPoint(start + engine::Vector3{0.05f, 0, 0}));  // close enough already
+    game.Step(3);
+    EXPECT_FLOAT_EQ(walker.movingObject->position().x, start.x);
+    const engine::Vector3 target = start + engine::Vector3{-0.5f, 0, 0};
+    const auto facing = [&walker] { return walker.animationController->skeletonAnimation->Skeleton()->ScaleX; };
+    walker.StartCoroutine(walker.GoToPoint(target));
+    game.StepSeconds(0.25);
+    EXPECT_LT(walker.movingObject->position().x, start.x);
+    EXPECT_FLOAT_EQ(facing(), -1);  // towards the point, on the left
+    game.StepSeconds(1);
+    EXPECT_NEAR(walker.movingObject->position().x, target.x, 0.03f);
+    EXPECT_FLOAT_EQ(facing(), 1);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/frontend/ScriptRunner.h"
 #include "engine/persistence/SettingsStore.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Scene.h"
 #include "engine/ui/Button.h"
@@ -289,3 +290,19 @@ TEST_F(FirstExpeditionTest, TheProgramPlaysTheFirstExpeditionFromAScript) {
 }
 
 }  // namespace
+
+TEST_F(FirstExpeditionTest, TheOverlayCameraDrawsTheLocationIntoAScreenSizedPictureUntilItIsClosed) {
+    StartNewGame();
+    LocationPlayerMove* walker = ExpeditionsManager::instance().actualLocationController->locationPlayerMove.get();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_TRUE(walker->tutorialCamera && walker->tutorialCamera->enabled());
+    const std::shared_ptr<engine::RenderTexture> picture = walker->GetTutorialCameraRenderTexture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(walker->tutorialCamera->targetTexture, picture);
+    EXPECT_EQ(picture->width, engine::Screen::width());
+    EXPECT_EQ(picture->height, engine::Screen::height());
+    game.Step(2);
+    EXPECT_NE(picture->texture, nullptr);  // drawn into
+    walker->CloseTutorialView();
+    EXPECT_FALSE(walker->tutorialCamera->enabled());
+}
