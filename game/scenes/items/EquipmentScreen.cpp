@@ -19,6 +19,7 @@
 #include "game/items/ItemEffectsController.h"
 #include "game/items/StorageEventsDetector.h"
 #include "game/items/SwipeEquipmentSlots.h"
+#include "game/items/YouFoundController.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/items/ItemContainers.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
@@ -167,6 +168,8 @@ void BuildEquipmentScreen() {
     screen->swiper = swiper;
     screen->takAllButton = containers.takeAllButton->gameObject();
     screen->backArrowButton = close->gameObject();
+    // Closing the screen while finds wait would leave the location with neither its panel nor a way on.
+    containers.found->topBackButton = close->gameObject();
     screen->backPackLocationBackground = containers.backpackLocationBackground;
     screen->backPackStorageBackground = containers.backpackBackground;
     screen->storageLocationBackground = containers.storageLocationBackground;

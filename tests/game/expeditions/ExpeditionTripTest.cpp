@@ -358,3 +358,16 @@ TEST_F(ExpeditionTest, AfterTheFirstExpeditionNoOverlayCameraDrawsAndTheFigureWa
     EXPECT_NEAR(walker.movingObject->position().x, target.x, 0.03f);
     EXPECT_FLOAT_EQ(facing(), 1);
 }
+
+TEST_F(ExpeditionTest, TheFoundItemsLayoutOffersNoCloseButtonSoTheFindsAreTakenOrLeft) {
+    StartShelterRun();
+    Travel("crash_site");
+    WalkOn();
+    WinFight();
+    const engine::GameObject* close = Hub().equipment_UI->backArrowButton.get();
+    ASSERT_TRUE(Hub().youFoundController->youFoundPanel->activeInHierarchy());
+    EXPECT_FALSE(close->activeInHierarchy());
+    TakeAll();
+    Hub().OpenEquipment(StorageType::Storage);  // later, in the shelter's layout, the screen closes again
+    EXPECT_TRUE(close->activeInHierarchy());
+}
