@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GameStartBenchSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
@@ -77,16 +78,7 @@ void WriteSave() {
 
 // A fresh engine on the bench's folder, the game registered and its loading scene started.
 void StartGame() {
-    engine::Runtime::Reset();
-    engine::Debug::SetEcho(false);
-    engine::DataFolder::SetPath(Folder());
-    engine::Clock::SetLocalOffsetMinutes(0);
-    engine::Clock::SetUtcNow(engine::DateTime::Utc(2026, 12, 26, 9, 0, 0));
-    engine::Application::SetHeadless(true);
-    engine::Screen::SetSize(1080, 1920);
-    WriteSave();
-    game::RegisterGame();
-    engine::SceneManager::LoadScene(game::StartSceneName(), engine::LoadSceneMode::Single);
+    bench_support::StartRealGame(Folder(), WriteSave);
 }
 
 bool Loaded() { return GameManager::HasInstance() && GameManager::instance().isLoad; }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/GameStartBenchSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
@@ -42,16 +43,7 @@ void FreshFolder() {
 }
 
 void StartGame() {
-    engine::Runtime::Reset();
-    engine::Debug::SetEcho(false);
-    engine::DataFolder::SetPath(Folder());
-    engine::Clock::SetLocalOffsetMinutes(0);
-    engine::Clock::SetUtcNow(engine::DateTime::Utc(2026, 12, 26, 9, 0, 0));
-    engine::Application::SetHeadless(true);
-    engine::Screen::SetSize(1080, 1920);
-    FreshFolder();
-    game::RegisterGame();
-    engine::SceneManager::LoadScene(game::StartSceneName(), engine::LoadSceneMode::Single);
+    bench_support::StartRealGame(Folder(), FreshFolder);
 }
 
 bool TutorialWaits() {

@@ -19,12 +19,12 @@
 #include "game/items/EquipmentManager.h"
 #include "game/player/Currency_UI.h"
 #include "game/player/PlayerCurrency.h"
-#include "game/quests/TutorialArrowAnimator.h"
 #include "game/quests/TutorialBumpAnimation.h"
 #include "game/quests/Tutorial_UI.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/frame/NotificationsPopup.h"
 #include "game/scenes/items/ItemContainers.h"
+#include "game/scenes/quests/TutorialArrow.h"
 #include "game/scenes/quests/TutorialOverlay.h"
 #include "game/scenes/showcase/FrameKitShowcaseController.h"
 #include "game/services/AdsManager.h"
@@ -111,23 +111,8 @@ engine::GameObject* PopupsPage(engine::Transform* well, FrameKitShowcaseControll
     controller->status = ShadowLabel(Rect("Status", page, {0.5f, 0}, {860, 90}, {0, 150}), "Tap a button to open a popup",
                                      type::Body, TextAnchor::MiddleCenter, colors::Parchment);
 
-    // A tutorial arrow sliding towards the first button.
-    engine::RectTransform* arrow = Rect("TutorialArrow", page, {0.5f, 1}, {120, 150}, {370, -90});
-    engine::RectTransform* start = Rect("Start", arrow, {0.5f, 0.5f}, {1, 1}, {0, 40});
-    engine::RectTransform* end = Rect("End", arrow, {0.5f, 0.5f}, {1, 1}, {0, -10});
-    engine::RectTransform* graphic = Rect("Graphic", arrow, {0.5f, 0.5f}, {96, 120});
-    graphic->setLocalEulerAngles({0, 0, -90});
-    Picture(graphic, "ui/tutorial_arrow");
-    auto* animator = arrow->gameObject()->AddComponent<TutorialArrowAnimator>();
-    animator->animSpeed = 1.2f;
-    animator->function = EaseFunctions::EaseOutQuad;
-    animator->backDelay = 0.25f;
-    animator->startPos_Anim = start;
-    animator->endPos_Anim = end;
-    animator->animTarget = graphic;
-    // Rotated a quarter turn, the arrow points left at the button; its markers slide it sideways.
-    start->setAnchoredPosition({60, 0});
-    end->setAnchoredPosition({0, 0});
+    // A tutorial arrow sliding left towards the first button.
+    BuildTutorialArrow("TutorialArrow", page, {0.5f, 1}, {300, -90}, -90)->SetActive(true);
     return page->gameObject();
 }
 
