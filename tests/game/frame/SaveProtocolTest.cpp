@@ -94,7 +94,13 @@ TEST_F(SaveProtocolTest, KillDuringASaveLoadsTheNewestRecordWithoutACorruptionMe
         engine::SettingsStore::SetInt("SaveProgres", c.saveProgres);
         engine::SettingsStore::Save();
 
+        // The restored mark is only the mark: the finish itself (which starts the shelter's own
+        // tutorial) belongs to the run that played the first expedition.
+        int finishes = 0;
+        ExpeditionTutorial::OnExpeditionTutorialFinished.Add([&finishes] { ++finishes; }, &finishes);
         StartAgain();
+        ExpeditionTutorial::OnExpeditionTutorialFinished.RemoveOwner(&finishes);
+        EXPECT_EQ(finishes, 0);
         EXPECT_EQ(Data().money, 1003);
         EXPECT_TRUE(game.Logged("#Load Save : " + GameHarness::SaveFilePath(0)));
         EXPECT_EQ(LinesStartingWith("#Load Wrong Save File : "), 0);
@@ -132,7 +138,13 @@ TEST_F(SaveProtocolTest, DamagedSettingsStoreCostsNoProgress) {
         std::filesystem::remove(settings);
         if (!c.settings.empty()) engine::Files::WriteAllText(settings, c.settings);
 
+        // The restored mark is only the mark: the finish itself (which starts the shelter's own
+        // tutorial) belongs to the run that played the first expedition.
+        int finishes = 0;
+        ExpeditionTutorial::OnExpeditionTutorialFinished.Add([&finishes] { ++finishes; }, &finishes);
         StartAgain();
+        ExpeditionTutorial::OnExpeditionTutorialFinished.RemoveOwner(&finishes);
+        EXPECT_EQ(finishes, 0);
         EXPECT_EQ(Data().money, 1003);
         EXPECT_EQ(LinesStartingWith("#Load Wrong Save File : "), 0);
         EXPECT_FALSE(GameHarness::Find(kErrorText)->activeSelf());
