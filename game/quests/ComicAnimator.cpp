@@ -173,15 +173,10 @@ Routine ComicAnimator::FadeIn(std::vector<Ref<engine::Graphic>> images, Color st
     }
 }
 
+// One picture fades as a list of one.
 Routine ComicAnimator::FadeIn(Ref<engine::Graphic> image, Color startColor, Color endColor, float speed,
                               EaseFunctions function) {
-    float t = 0;
-    while (t < 1) {
-        if (!Present(image, "a picture")) co_return;
-        image->color = Blend(startColor, endColor, Eased(function, t));
-        t += Step(speed);
-        co_await engine::NextFrame();
-    }
+    return FadeIn(std::vector<Ref<engine::Graphic>>{image}, startColor, endColor, speed, function);
 }
 
 Routine ComicAnimator::BlinkColor(std::vector<Ref<engine::Graphic>> images, Color startColor, Color endColor,
@@ -203,21 +198,10 @@ Routine ComicAnimator::BlinkColor(std::vector<Ref<engine::Graphic>> images, Colo
     }
 }
 
+// One picture blinks as a list of one.
 Routine ComicAnimator::BlinkColor(Ref<engine::Graphic> image, Color startColor, Color endColor, float speed,
                                   EaseFunctions function) {
-    float t = 0;
-    bool toEnd = true;
-    while (true) {
-        if (t >= 1) {
-            t = 0;
-            toEnd = !toEnd;
-        }
-        if (!Present(image, "a picture")) co_return;
-        const float v = Eased(function, t);
-        image->color = toEnd ? Blend(startColor, endColor, v) : Blend(endColor, startColor, v);
-        t += Step(speed);
-        co_await engine::NextFrame();
-    }
+    return BlinkColor(std::vector<Ref<engine::Graphic>>{image}, startColor, endColor, speed, function);
 }
 
 Routine ComicAnimator::MoveTransform(Ref<engine::Transform> moved, Vector3 startPos, Vector3 endPos, float speed,
