@@ -21,6 +21,7 @@
 #include "game/player/PlayerShelterMovement.h"
 #include "game/player/PlayerStatsDetails_UI.h"
 #include "game/player/Player_UI.h"
+#include "game/quests/ExpeditionTutorial.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/shelter/Shelter.h"
 
@@ -134,8 +135,12 @@ float PlayerManager::GetMaxHealthAmount() const {
     return Read(endurance) + 1;
 }
 
+// The floor keeps a new player alive through the first expedition. It ends with it: the next start
+// marks `HasFinishedTutorial` from the stored finish, and the run in which it ends must not wait
+// for that start.
 float PlayerManager::MinValueForParams() const {
-    return UserPreferences::instance().playerData.HasFinishedTutorial ? 0.0f : 0.3f;
+    const bool floorEnded = UserPreferences::instance().playerData.HasFinishedTutorial || ExpeditionTutorial::IsTutorialFinished();
+    return floorEnded ? 0.0f : 0.3f;
 }
 
 int64_t PlayerManager::GetTimeToFullSleep() const { return playerStats ? playerStats->timeToFullRestoreEnergySleepOffline : 0; }

@@ -133,7 +133,7 @@ public:
     float GexMaxHungerAmount() const { return 1; }
     float GetMaxEnergyAmount() const { return trainingCondition + 1; }
     float GetMaxHealthAmount() const;
-    // 0.3 until the shelter tutorial is finished, 0 afterwards; read at every write.
+    // 0.3 while the first expedition is played, 0 from its end on; read at every write.
     float MinValueForParams() const;
     bool IsEnergyFull() const { return GetEnergyAmount() >= GetMaxEnergyAmount(); }
     int64_t GetTimeToFullSleep() const;

@@ -164,8 +164,19 @@ engine::Routine ExpeditionTutorial::MainRoutine() {
     while (!GameManager::instance().isLoad) co_await engine::EndOfFrame();
     EquipmentManager& hub = EquipmentManager::instance();
     EmptyBackpack();
-    for (const ItemCraftingMaterials& entry : _initialItems)
-        if (entry.item) hub.AddToOnHand(entry.item, entry.count, 1.0f);
+    for (const ItemCraftingMaterials& entry : _initialItems) {
+        if (!entry.item) continue;
+        // A weapon or armour goes into its equipped cell, where the fight takes it from; the
+        // item it may push out is dropped.
+        if (entry.item->type == ItemType::Weapon || entry.item->type == ItemType::Armor) {
+            const ItemData* pushedOut = nullptr;
+            float pushedCondition = 1;
+            int pushedCount = 0;
+            hub.AddToOnHand(entry.item, entry.count, 1.0f, pushedOut, pushedCondition, pushedCount);
+        } else {
+            hub.AddToOnHand(entry.item, entry.count, 1.0f);
+        }
+    }
     hub.RefreshAllEquipment();
 
     PlayerManager& player = PlayerManager::instance();

@@ -25,12 +25,12 @@ inline constexpr int Surface = -90;
 inline constexpr int House = -80;
 inline constexpr int Bedrock = -30;
 inline constexpr int DigSite = -20;
+inline constexpr int Obstacle = -10;  // fills a build position, behind the rooms around it
 inline constexpr int Room = 0;
 inline constexpr int Cabin = 1;
 inline constexpr int Survivor = 10;  // his shadow just below, his effects up to 10 above
 inline constexpr int Doors = 30;     // in front of the survivor in the cabin
 inline constexpr int DoorFrame = 31; // the doors slide open behind its jambs
-inline constexpr int Obstacle = 32;
 inline constexpr int Construction = 35;
 inline constexpr int Light = 36;
 }  // namespace order

@@ -27,6 +27,7 @@ using namespace ui;
 // Overlays stand over the room's centre (world x 0); the room box lies 1.3 units to the right.
 constexpr float kBoxX = shelter::InteriorX * 60;
 constexpr Vector2 kOverlaySize{1080, 420};
+constexpr float kWorldToNativeSize = 60.0f / 100.0f;
 
 engine::RectTransform* Group(const std::string& name, engine::Transform* parent) { return Fill(name, parent); }
 
@@ -190,7 +191,10 @@ engine::GameObject* BuildCreatorOverlay(engine::Transform* parent) {
     creator->buidlPanel = build->gameObject();
 
     engine::RectTransform* remove = Group("RemoveObstaclePanel", root);
+    // The panel shows the obstacle at its native size, which counts 100 canvas units per world
+    // unit; the overlays count 60, so the picture is scaled to cover the build position exactly.
     engine::RectTransform* picture = Rect("Obstacle", remove, {0.5f, 0.5f}, {852, 420}, {kBoxX, 0});
+    picture->setLocalScale({kWorldToNativeSize, kWorldToNativeSize, 1});
     creator->obstacleImage = Picture(picture, "");
     creator->obstacleImage->raycastTarget = false;
     engine::RectTransform* plate = Rect("Plate", remove, {0.5f, 0.5f}, {620, 230}, {kBoxX, -20});

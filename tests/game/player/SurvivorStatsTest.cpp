@@ -1,13 +1,15 @@
 // The survivor's stats in the shelter: the once-a-second tick with its preparedness rules, the
-// low-stats alarm and the death it leads to, the 0.3 floor of the shelter tutorial, the clamping
+// low-stats alarm and the death it leads to, the 0.3 floor of the first expedition, the clamping
 // setters, item use, damage through armour, the travel drop, and the HUD's numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/persistence/SettingsStore.h"
 #include "engine/sdk/Analytics.h"
 #include "game/frame/data/ItemKinds.h"
 #include "game/player/DeathPanel_UI.h"
+#include "game/quests/ExpeditionTutorial.h"
 #include "tests/game/player/SurvivorFixture.h"
 
 namespace {
@@ -85,9 +87,11 @@ TEST_F(SurvivorTest, EmptyPreparednessKillsAtOnceAndOpensTheDeathPanel) {
     EXPECT_EQ(Data().deathsCount, deaths + 1);
 }
 
-TEST_F(SurvivorTest, DuringTheShelterTutorialNoStatFallsBelowPointThreeAndNobodyDies) {
+TEST_F(SurvivorTest, DuringTheFirstExpeditionNoStatFallsBelowPointThreeAndNobodyDies) {
     StartShelter();
-    Data().HasFinishedTutorial = false;  // as in the first run, before the shelter tutorial ends
+    // As while the first expedition is played: neither its finish stored nor the run marked.
+    engine::SettingsStore::SetInt(ExpeditionTutorial::TutorialKey, 0);
+    Data().HasFinishedTutorial = false;
     Player().SetHunger(0);
     Player().SetEnergy(-5);
     Player().SetPreparedness(0);
@@ -98,10 +102,13 @@ TEST_F(SurvivorTest, DuringTheShelterTutorialNoStatFallsBelowPointThreeAndNobody
     EXPECT_FLOAT_EQ(Player().GetHungerAmount(), 0.3f);
     EXPECT_FALSE(Player().isLowStatsSoundPlaying);
     EXPECT_FALSE(Data().isDead);
-    // The floor goes the moment the tutorial is finished.
-    Data().HasFinishedTutorial = true;
+    // The floor goes the moment the first expedition's finish is stored, in the same run, before
+    // any start has marked the run.
+    engine::SettingsStore::SetInt(ExpeditionTutorial::TutorialKey, 1);
     Player().SetHunger(0);
+    Player().SetHealth(0.1f);
     EXPECT_FLOAT_EQ(Player().GetHungerAmount(), 0);
+    EXPECT_FLOAT_EQ(Player().GetHealthAmount(), 0.1f);
 }
 
 TEST_F(SurvivorTest, ALongFrameRunsOneTickAndTheCountStartsAgain) {

@@ -26,6 +26,8 @@
 #include "game/items/EquipmentManager.h"
 #include "game/items/OnHandController.h"
 #include "game/items/SlotItem.h"
+#include "game/player/AnimationController.h"
+#include "game/player/PlayerManager.h"
 #include "game/quests/ExpeditionTutorial.h"
 #include "tests/support/GameHarness.h"
 
@@ -79,6 +81,12 @@ std::vector<std::string> Hands() {
     for (const auto& slot : hands->slots)
         if (slot && slot->holdItem) held.push_back(slot->holdItem->Id + " x" + std::to_string(slot->ItemsCount()));
     return held;
+}
+
+// The item in the equipped weapon cell, "" when it is empty.
+std::string Weapon() {
+    const WeaponItemData* weapon = EquipmentManager::instance().GetEquipedWeapon();
+    return weapon ? weapon->Id : "";
 }
 
 int BackpackItems() {
@@ -155,11 +163,18 @@ TEST_P(FirstExpeditionPlayTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyH
     StartNewGame();
     ExpeditionTutorial& tutorial = ExpeditionTutorial::instance();
     EXPECT_TRUE(tutorial.didTutorialRun);
-    EXPECT_EQ(Hands(), (std::vector<std::string>{"baseball_bat x1"}));
+    // The bat is equipped, not merely carried: the fight takes the weapon cell's.
+    EXPECT_EQ(Weapon(), "baseball_bat");
+    EXPECT_TRUE(Hands().empty());
     EXPECT_TRUE(Shown(kFightArrow));
     EXPECT_FALSE(Interactable(kRetreatInExplore));
 
     ExploreAndBash();
+    // The survivor swings the bat, drawn in his hands, and strikes with its damage.
+    const WeaponItemData* bat = EquipmentManager::instance().GetEquipedWeapon();
+    ASSERT_NE(bat, nullptr);
+    EXPECT_EQ(ExpeditionsManager::instance().actualLocationController->locationPlayerMove->animationController->currentWeapon, bat);
+    EXPECT_FLOAT_EQ(Fight()->GetActualPlayerDmg(), bat->dmgValue);
     // The fight waits for the bash; the other skills cannot be used and their clicks change nothing.
     EXPECT_TRUE(Fight()->IsPaused());
     EXPECT_TRUE(Interactable(kBashButton));
@@ -197,6 +212,11 @@ TEST_P(FirstExpeditionPlayTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyH
     EXPECT_EQ(ProgressSent(), kProgressIds);
     EXPECT_TRUE(UserPreferences::instance().playerData.music);
     EXPECT_TRUE(UserPreferences::instance().playerData.sound);
+    EXPECT_EQ(Weapon(), "");
+    // The first expedition's floor under the stats ended with it, in this run.
+    PlayerManager::instance().SetHealth(0.1f);
+    EXPECT_FLOAT_EQ(PlayerManager::instance().GetHealthAmount(), 0.1f);
+    PlayerManager::instance().SetHealth(1);
 
     // Saving is on again: the autosave writes a file, and the next start goes to the shelter.
     const int before = GameHarness::NewestSaveIndex();
@@ -234,7 +254,8 @@ TEST_F(FirstExpeditionTest, AKillInTheMiddleRunsTheScriptAgainWithNothingDuplica
     game.Start();
     EXPECT_FALSE(GameHarness::ConsentShown());
     ToTheExploreArrow();
-    EXPECT_EQ(Hands(), (std::vector<std::string>{"baseball_bat x1"}));
+    EXPECT_EQ(Weapon(), "baseball_bat");
+    EXPECT_TRUE(Hands().empty());
     EXPECT_EQ(BackpackItems(), 0);
     EXPECT_EQ(engine::SettingsStore::GetInt("expedition_tutorial", 0), 0);
     const size_t sentBefore = ProgressSent().size();

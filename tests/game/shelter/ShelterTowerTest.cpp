@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/runtime/Application.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/NotificationsManager.h"
 #include "game/frame/data/GameSettings.h"
 #include "game/player/PlayerManager.h"
@@ -157,6 +159,40 @@ TEST_F(ShelterTowerTest, ObstaclesLieAtTheirDepthAndStayThereAfterAClearingAndAR
     EXPECT_EQ(ObstacleAt(5), nullptr);
     EXPECT_NE(ObstacleAt(6), nullptr);
     EXPECT_FALSE(Tower().IsObstacleOnTheRoad());
+}
+
+// The obstacle shown at the creator fills the build position, as the room to come would, and no
+// more: the room above it and the elevator shaft stay in view, and every obstacle lies behind rooms.
+TEST_F(ShelterTowerTest, TheObstacleCoversItsBuildPositionAndNothingOfTheRoomAbove) {
+    StartWithRooms({Row("power_generator", "P#1"), Row("storage_room", "S#1"), Row("kitchen", "K#1")},
+                   [](PlayerData& data) { data.maxShelterDeep = 4; });
+    ASSERT_TRUE(Tower().IsObstacleOnTheRoad());
+    LookAtCreator();
+    const engine::Camera* camera = engine::Camera::main();
+    const auto toScreen = [camera](engine::Vector2 world) {
+        const engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, 0});
+        return engine::Vector2{p.x, p.y};
+    };
+    const auto* picture = static_cast<engine::RectTransform*>(
+        GameHarness::Find("ShelterTowerUI/CreatorOverlay/RemoveObstaclePanel/Obstacle")->transform());
+    const engine::Rect shown = engine::RectTransformUtility::ScreenRect(picture);
+    // The room box of the build position: as wide as a room's (its collider's width), one step of
+    // the stack tall, from the deepest room's floor down.
+    const engine::Rect deepest = RoomAt(3)->GetComponent<engine::BoxCollider2D>()->bounds();
+    const float floor = RoomAt(3)->transform()->position().y - Tower().elementHeight / 2;
+    const engine::Vector2 low = toScreen({deepest.xMin(), floor - Tower().elementHeight});
+    const engine::Vector2 high = toScreen({deepest.xMax(), floor});
+    EXPECT_NEAR(shown.xMin(), low.x, 2);
+    EXPECT_NEAR(shown.xMax(), high.x, 2);
+    EXPECT_NEAR(shown.yMin(), low.y, 2);
+    EXPECT_NEAR(shown.yMax(), high.y, 2);  // the deepest room's floor, not above it
+
+    // In the world, the obstacle further down draws behind whatever room may stand over it.
+    const engine::SpriteRenderer* rock = ObstacleAt(6)->spriteRenderer.get();
+    ASSERT_NE(rock, nullptr);
+    for (int place = 1; place <= 3; ++place)
+        for (const engine::SpriteRenderer* part : RoomAt(place)->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            EXPECT_LT(rock->sortingOrder(), part->sortingOrder()) << part->gameObject()->name();
 }
 
 TEST_F(ShelterTowerTest, TheDeepestRoomOpensTheExtendedButtonsAndOthersTheStandardOnes) {
