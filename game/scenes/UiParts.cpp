@@ -195,4 +195,16 @@ engine::Button* CloseButton(engine::Transform* window, std::function<void()> onC
     return button;
 }
 
+engine::Button* BackArrowButton(engine::Transform* window, std::function<void()> onClick) {
+    engine::RectTransform* rect = Rect("BackArrow", window, {0, 1}, {104, 104}, {34, -34});
+    engine::Image* face = Picture(rect, "ui/button_round");
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->onClick.AddListener(std::move(onClick));
+    engine::RectTransform* icon = Rect("Icon", rect, {0.5f, 0.5f}, {60, 60}, {-2, 4});
+    icon->setLocalEulerAngles({0, 0, 180});  // the arrow picture points right
+    Picture(icon, "ui/arrow")->raycastTarget = false;
+    return button;
+}
+
 }  // namespace game::ui

@@ -86,5 +86,7 @@ engine::Text* Counter(const std::string& name, engine::Transform* parent, engine
 engine::Image* DimBackground(engine::Transform* parent);
 // The round close button on a window's top right corner.
 engine::Button* CloseButton(engine::Transform* window, std::function<void()> onClick);
+// The round back arrow on a window's top left corner.
+engine::Button* BackArrowButton(engine::Transform* window, std::function<void()> onClick);
 
 }  // namespace game::ui

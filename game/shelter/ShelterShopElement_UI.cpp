@@ -23,7 +23,11 @@ void PlaySound(const AudioData* AllAudio::*entry) {
 
 }  // namespace
 
-std::string ShelterShopElement_UI::BuildTimeText(int seconds) { return fmt::format("{0}m", (seconds / 60) % 60); }
+std::string ShelterShopElement_UI::BuildTimeText(int seconds) {
+    // A build shorter than a minute would read "0m".
+    if (seconds < 60) return fmt::format("{0}s", seconds < 0 ? 0 : seconds);
+    return fmt::format("{0}m", (seconds / 60) % 60);
+}
 
 void ShelterShopElement_UI::InitElem(const ShelterData* data, int selfIndex) {
     shelterData = data;

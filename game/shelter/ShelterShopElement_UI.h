@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::GameObject> buyButtonElement;
     engine::Ref<engine::GameObject> TutorialArrow;
 
-    // The build time shows the minutes part only: 5,400 seconds read "30m".
+    // The build time shows the minutes part only, 5,400 seconds reading "30m"; under a minute, the
+    // seconds: "45s".
     static std::string BuildTimeText(int seconds);
 
     void InitElem(const ShelterData* data, int selfIndex);

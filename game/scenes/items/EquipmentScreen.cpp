@@ -137,10 +137,15 @@ void BuildEquipmentScreen() {
     // Below the survivor's bars, which stay in view over the screen.
     engine::RectTransform* window = Window("Window", root->transform(), {0.5f, 0.5f}, {1000, 1540}, {0, -150});
     TitleRibbon(window, "EQUIPMENT");
-    engine::Button* close = CloseButton(window, [screen] {
+    // The two ways back to where the screen was opened from: the close button, and the back arrow
+    // that the trip layout hides (the trip screen is left by its close button or by travelling).
+    engine::RectTransform* topButtons = Fill("TopButtons", window);
+    const auto closeScreen = [screen] {
         screen->CloseEquipmentAudio();
         screen->OnCloseEquipmentClick();
-    });
+    };
+    engine::Button* close = CloseButton(topButtons, closeScreen);
+    engine::Button* back = BackArrowButton(topButtons, closeScreen);
 
     const ItemContainers containers = BuildItemContainers(Fill("Containers", window, 40, 40, 40, 110));
 
@@ -167,9 +172,10 @@ void BuildEquipmentScreen() {
     screen->itemDetails_UI = details;
     screen->swiper = swiper;
     screen->takAllButton = containers.takeAllButton->gameObject();
-    screen->backArrowButton = close->gameObject();
+    screen->backArrowButton = back->gameObject();
     // Closing the screen while finds wait would leave the location with neither its panel nor a way on.
-    containers.found->topBackButton = close->gameObject();
+    containers.found->topBackButton = topButtons->gameObject();
+    (void)close;
     screen->backPackLocationBackground = containers.backpackLocationBackground;
     screen->backPackStorageBackground = containers.backpackBackground;
     screen->storageLocationBackground = containers.storageLocationBackground;

@@ -24,6 +24,8 @@ namespace {
 using testing_support::ExpeditionTest;
 using testing_support::GameHarness;
 
+constexpr const char* kEquipmentClose = "EquipmentScreen/Window/TopButtons/CloseButton";
+
 const LocationSaveModel* Row(const PlayerData& data, const std::string& id) {
     for (const LocationSaveModel& row : data.savedExpeditions.locationData)
         if (row.uniqueID == id) return &row;
@@ -364,10 +366,34 @@ TEST_F(ExpeditionTest, TheFoundItemsLayoutOffersNoCloseButtonSoTheFindsAreTakenO
     Travel("crash_site");
     WalkOn();
     WinFight();
-    const engine::GameObject* close = Hub().equipment_UI->backArrowButton.get();
+    const engine::GameObject* back = Hub().equipment_UI->backArrowButton.get();
+    const engine::GameObject* close = GameHarness::Find(kEquipmentClose);
     ASSERT_TRUE(Hub().youFoundController->youFoundPanel->activeInHierarchy());
+    EXPECT_FALSE(back->activeInHierarchy());
     EXPECT_FALSE(close->activeInHierarchy());
     TakeAll();
-    Hub().OpenEquipment(StorageType::Storage);  // later, in the shelter's layout, the screen closes again
+    Hub().MainUIsetup();  // as the way home switches back to the shelter's layout
+    Hub().OpenEquipment(StorageType::Storage);  // where the screen closes again
+    EXPECT_TRUE(back->activeInHierarchy());
     EXPECT_TRUE(close->activeInHierarchy());
+}
+
+// The trip screen hides only its back arrow: its close button leads back to the map, whose own
+// close button then takes the tap.
+TEST_F(ExpeditionTest, TheTripScreenKeepsItsCloseButtonBackToTheMap) {
+    StartShelterRun();
+    game.StepSeconds(2);
+    ASSERT_TRUE(game.Tap("PlayerHUD/BottomBar/MapPanel/Map"));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(game.Tap("WorldMap/Body/MapView/Content/Part1/Locations/Location_suburbs"));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(Hub().equipment_UI->locationElement->activeInHierarchy());
+    EXPECT_FALSE(Hub().equipment_UI->backArrowButton->activeInHierarchy());
+    ASSERT_TRUE(game.Tap(kEquipmentClose));
+    game.StepSeconds(0.5);
+    EXPECT_FALSE(Hub().equipment_UI->IsOpen());
+    EXPECT_TRUE(Manager().mapController->map_UI->IsOpen());
+    ASSERT_TRUE(game.Tap("WorldMap/Body/TopBar/Close"));
+    game.StepSeconds(0.5);
+    EXPECT_FALSE(Manager().mapController->map_UI->IsOpen());
 }

@@ -58,7 +58,7 @@ TEST(ShelterScript, AStorageRoomIsBoughtBuiltSkippedUpgradedOpenedAndDestroyed) 
                                    "tap SheltersTower/Rooms/Room1\n"
                                    "tap ShelterSelect/Body/Pulse/ExtendedButtons/Action\n"
                                    "wait 1\n"
-                                   "tap EquipmentScreen/Window/CloseButton\n"
+                                   "tap EquipmentScreen/Window/TopButtons/CloseButton\n"
                                    "wait 0.5\n"
                                    "tap SheltersTower/Rooms/Room1\n"
                                    "tap ShelterSelect/Body/Pulse/ExtendedButtons/Destroy\n"

@@ -51,7 +51,8 @@ TEST(ShelterTextsTest, SkipPricesAndCountdownsFollowTheirRules) {
     EXPECT_EQ(CountdownText(59.9f), "00:59");
     EXPECT_EQ(CountdownText(-3), "00:00");
     EXPECT_EQ(ShelterShopElement_UI::BuildTimeText(5400), "30m");
-    EXPECT_EQ(ShelterShopElement_UI::BuildTimeText(45), "0m");
+    EXPECT_EQ(ShelterShopElement_UI::BuildTimeText(45), "45s");
+    EXPECT_EQ(ShelterShopElement_UI::BuildTimeText(60), "1m");
 }
 
 TEST(ShelterTextsTest, TheActionButtonIsLabelledByTheRoomKind) {
