@@ -1,6 +1,7 @@
 #include "game/scenes/UiParts.h"
 
 #include "engine/ui/CanvasScaler.h"
+#include "game/frame/CanvasAdjuster.h"
 #include "game/scenes/TextShadow.h"
 
 namespace game::ui {
@@ -53,7 +54,10 @@ engine::Canvas* ScreenCanvas(engine::GameObject* object, int sortingOrder) {
     auto* scaler = object->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 0.5f;
+    // The layout keeps its height on wide screens; on tall ones the adjuster makes it keep its
+    // width instead, growing at the top and bottom.
+    scaler->matchWidthOrHeight = 1;
+    object->AddComponent<CanvasAdjuster>();
     return canvas;
 }
 
@@ -103,6 +107,24 @@ engine::Text* ShadowLabel(engine::RectTransform* rect, const std::string& text, 
     follow->source = label;
     follow->shadow = shadow;
     return label;
+}
+
+engine::Text* ShadowOf(const engine::Text* label) {
+    engine::Transform* parent = label ? label->transform()->parent() : nullptr;
+    if (!parent) return nullptr;
+    for (engine::Transform* sibling : parent->children())
+        if (auto* shadow = sibling->gameObject()->GetComponent<TextShadow>(); shadow && shadow->source.get() == label)
+            return shadow->shadow.get();
+    return nullptr;
+}
+
+void BestFit(engine::Text* label, int minSize) {
+    for (engine::Text* text : {label, ShadowOf(label)}) {
+        if (!text) continue;
+        text->resizeTextForBestFit = true;
+        text->resizeTextMinSize = minSize;
+        text->resizeTextMaxSize = text->fontSize;
+    }
 }
 
 engine::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,

@@ -61,6 +61,11 @@ engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fo
 engine::Text* ShadowLabel(engine::RectTransform* rect, const std::string& text, int fontSize,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                           engine::Color color = colors::Cream, bool bold = false);
+// The drop shadow of a label made by ShadowLabel, or null.
+engine::Text* ShadowOf(const engine::Text* label);
+// The label (and its shadow) takes the largest size from its own down to `minSize` at which its
+// whole text fits its rect, wrapping as it does: messages whose length the panel cannot know.
+void BestFit(engine::Text* label, int minSize);
 // A coloured button with a centred caption; `onClick` runs on a click.
 engine::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                            engine::Vector2 size, engine::Vector2 offset, const std::string& caption,

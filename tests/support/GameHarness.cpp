@@ -38,7 +38,7 @@ constexpr const char* kConsentAgree = "RODO_Info/Window/AgreeButton";
 
 void GameHarness::Start() {
     engine::Application::SetHeadless(true);
-    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::SetSize(screenWidth_, screenHeight_);
     engine::Guid::Seed(kGuidSeed);
     game::RegisterGame();
     engine::SceneManager::LoadScene(game::StartSceneName(), engine::LoadSceneMode::Single);

@@ -35,6 +35,11 @@ class GameHarness {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
+    // The headless screen of the next Start, the reference layout's 1080 x 1920 by default.
+    void SetScreenSize(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
     // Registers the game and loads "Loading"; the start-up runs from the next frame on.
     void Start();
     // Ends this run as the program does (the application's quit, then every object goes), and
@@ -93,6 +98,10 @@ public:
     // The settings-store index of the newest file.
     static int NewestSaveIndex();
     static std::string DataFolder();
+
+private:
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
 };
 
 // A test with a fresh engine and a game harness named `game`.

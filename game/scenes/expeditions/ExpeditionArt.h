@@ -20,6 +20,7 @@ const LocationLook* FindLook(const std::string& id);
 // World layout of a location scene, in world units.
 inline constexpr float PartWidth = 8.0f;       // both parts
 inline constexpr float CameraHalfHeight = 5.0f;
+inline constexpr float SceneWidth = CameraHalfHeight * 2 * 1080 / 1920;  // across the reference screen
 inline constexpr float CameraHeight = 1.9f;    // the camera's y over the ground line
 inline constexpr float CameraAhead = 1.0f;     // the travel view, ahead of the survivor
 

@@ -15,6 +15,7 @@
 #include "game/expeditions/fight/GrenadesAnimationsController.h"
 #include "game/expeditions/skills/SkillController.h"
 #include "game/frame/GameDataManager.h"
+#include "game/frame/MatchCameraWidth.h"
 #include "game/frame/data/GameDataLoader.h"
 #include "game/frame/data/LocationSettingsData.h"
 #include "game/player/AnimationController.h"
@@ -46,6 +47,7 @@ LocationPlayerMove* BuildWalker(engine::Transform* world, const LocationLook& lo
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = CameraHalfHeight;
     camera->backgroundColor = look.sky;
+    cameraObject->AddComponent<MatchCameraWidth>()->sceneWidth = SceneWidth;
     cameraObject->AddComponent<engine::AudioListener>();
     walker->cameraTransform = cameraObject->transform();
     walker->myCamera = camera;
@@ -54,6 +56,7 @@ LocationPlayerMove* BuildWalker(engine::Transform* world, const LocationLook& lo
     engine::GameObject* tutorialObject = engine::GameObject::Create("TutorialCamera", cameraObject->transform());
     auto* tutorialCamera = tutorialObject->AddComponent<engine::Camera>();
     tutorialCamera->orthographicSize = CameraHalfHeight;
+    tutorialObject->AddComponent<MatchCameraWidth>()->sceneWidth = SceneWidth;
     tutorialCamera->depth = camera->depth - 1;
     tutorialCamera->setEnabled(false);
     walker->tutorialCamera = tutorialCamera;

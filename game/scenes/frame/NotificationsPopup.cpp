@@ -100,6 +100,12 @@ Notifications_UI* BuildNotificationsPopup(engine::Transform* parent) {
     popup->panel_special_Notification1 = special.window->gameObject();
     popup->header_special_Notification1 = Body(special.window, "Header", 200, 120, type::Heading, colors::Cream, true);
 
+    // Every message fits its window whole, however long the rule's text.
+    for (engine::Text* text : {popup->header_Notification1.get(), popup->contentInfo_Notification1.get(),
+                               popup->header_Notification2.get(), popup->headerBold_Notification3.get(),
+                               popup->header_Notification3.get(), popup->contentInfo_Notification3.get(),
+                               popup->header_Notification4.get(), popup->header_special_Notification1.get()})
+        BestFit(text, 24);
     for (engine::RectTransform* window : {one.window, two.window, three.window, four.window, special.window})
         window->gameObject()->SetActive(false);
     canvas->setEnabled(false);

@@ -33,11 +33,14 @@ engine::GameObject* BuildConsentPanel(engine::Transform* parent) {
 
     engine::RectTransform* window = ui::Window("Window", root->transform(), {0.5f, 0.5f}, {940, 1120}, {0, -90});
     ui::TitleRibbon(window, "Privacy");
-    engine::RectTransform* terms = ui::Well("TermsWell", window, 56, 320, 56, 130);
+    engine::RectTransform* terms = ui::Well("TermsWell", window, 56, 280, 56, 130);
     ui::Label(ui::Fill("Terms", terms, 36, 30, 36, 34), TermsText, ui::type::Body, engine::TextAnchor::UpperLeft,
               ui::colors::Cream);
+    // The terms are one page: the panel keeps its page count, but a "1 / 1" under them would only
+    // look like a pager that does nothing.
     controller->agreementCounter = ui::Label(ui::Rect("Counter", window, {0.5f, 0}, {300, 60}, {0, 280}), "",
                                              ui::type::Small, engine::TextAnchor::MiddleCenter, ui::colors::Parchment);
+    controller->agreementCounter->gameObject()->SetActive(false);
     ui::RaisedButton("DisagreeButton", window, {0.5f, 0}, {380, 150}, {-210, 150}, "Disagree", ui::ButtonStyle::Danger,
                      [panel] { if (panel) panel->OnDisagreeButtonPressed(); });
     ui::RaisedButton("AgreeButton", window, {0.5f, 0}, {380, 150}, {210, 150}, "Agree", ui::ButtonStyle::Action,

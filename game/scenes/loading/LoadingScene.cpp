@@ -13,6 +13,7 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/quests/ExpeditionTutorial.h"
 #include "game/scenes/loading/ConsentPanel.h"
+#include "game/scenes/loading/LoadingProgressBar.h"
 #include "game/scenes/loading/SaveErrorNotice.h"
 #include "game/scenes/quests/ComicTemplate.h"
 #include "game/scenes/UiParts.h"
@@ -57,13 +58,29 @@ void BuildLoadingScene(engine::Scene&) {
                     engine::TextAnchor::MiddleCenter, ui::colors::Amber, true);
     ui::ShadowLabel(ui::Rect("Subtitle", canvas->transform(), {0.5f, 1}, {960, 80}, {0, -380}), "Survive below. Scavenge above.",
                     ui::type::Body, engine::TextAnchor::MiddleCenter, ui::colors::Parchment);
-    // The progress: a pill with its number, as the start-up writes it.
-    engine::RectTransform* progress = ui::Rect("Progress", canvas->transform(), {0.5f, 0}, {560, 110}, {0, 150});
-    ui::Picture(progress, "ui/pill", true);
-    engine::Text* percent = ui::ShadowLabel(ui::Rect("PercentText", progress, {0.5f, 0.5f}, {520, 100}), "0",
-                                            ui::type::Number + 10, engine::TextAnchor::MiddleCenter, ui::colors::Cream, true);
-    ui::ShadowLabel(ui::Rect("Loading", canvas->transform(), {0.5f, 0}, {560, 70}, {0, 340}), "Loading", ui::type::Small,
-                    engine::TextAnchor::MiddleCenter, ui::colors::Parchment);
+    // The progress: a bar filling from the left with its percentage on it, as the start-up writes
+    // the number.
+    engine::RectTransform* progress = ui::Rect("Progress", canvas->transform(), {0.5f, 0}, {800, 200}, {0, 220});
+    ui::ShadowLabel(ui::Rect("Loading", progress, {0.5f, 1}, {560, 70}, {0, -35}), "LOADING", ui::type::Small,
+                    engine::TextAnchor::MiddleCenter, ui::colors::Parchment, true);
+    engine::RectTransform* track = ui::Rect("Track", progress, {0.5f, 0}, {800, 96}, {0, 48});
+    ui::Picture(track, "ui/bar_background", true);
+    engine::RectTransform* clip = ui::Fill("Clip", track, 8, 8, 8, 8);
+    engine::RectTransform* fill = ui::Rect("Fill", clip, {0, 0}, {0, 0});
+    fill->SetAnchors({0, 0}, {0, 1});
+    fill->setPivot({0, 0.5f});
+    fill->setSizeDelta({0, 0});
+    ui::Picture(fill, "ui/bar_fill", true, ui::colors::Amber);
+    // The number right-aligned against the centre, its sign just after it: "90%" as one word.
+    engine::Text* percent = ui::ShadowLabel(ui::Rect("PercentText", progress, {0.5f, 0}, {200, 90}, {-100 + 14, 50}), "0",
+                                            ui::type::Number, engine::TextAnchor::MiddleRight, ui::colors::Cream, true);
+    ui::ShadowLabel(ui::Rect("Percent", progress, {0.5f, 0}, {80, 90}, {40 + 14, 50}), "%", ui::type::Number,
+                    engine::TextAnchor::MiddleLeft, ui::colors::Cream, true);
+    auto* bar = canvas->AddComponent<LoadingProgressBar>();
+    bar->percentText = percent;
+    bar->fill = fill;
+    bar->bar = progress->gameObject();
+    progress->gameObject()->SetActive(false);
     engine::Text* error = SaveErrorNotice::Build(canvas->transform(), true);
     error->gameObject()->SetActive(false);
     // The message of a damaged save outlives the loading screen until it has been read.

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/frame/SafeAreaHelper.h"
 #include "game/player/Currency_UI.h"
 #include "game/player/Player_UI.h"
 #include "game/scenes/UiParts.h"
@@ -113,6 +114,7 @@ HudParts BuildHud() {
     auto* hud = root->AddComponent<Player_UI>();
     hud->myCanvas = canvas;
     engine::Transform* top = Fill("Top", root->transform());
+    top->gameObject()->AddComponent<SafeAreaHelper>();  // clear of a tall phone's notch
 
     // The survivor's avatar opens the details; the level sits on its badge.
     engine::RectTransform* avatar = Rect("Avatar", top, {0, 1}, {210, 210}, {130, -140});

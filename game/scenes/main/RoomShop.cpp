@@ -42,10 +42,7 @@ engine::GameObject* BuildCard(engine::Transform* parent) {
     shelter::FitToWidth(element->nameHolder);
     element->descriptionHolder = Label(Rect("Description", card, {0, 1}, {560, 108}, {560, -132}), "", type::Small,
                                        TextAnchor::UpperLeft, colors::Parchment);
-    // A long description takes a smaller size, not a cut.
-    element->descriptionHolder->resizeTextForBestFit = true;
-    element->descriptionHolder->resizeTextMinSize = 22;
-    element->descriptionHolder->resizeTextMaxSize = type::Small;
+    BestFit(element->descriptionHolder, 22);  // a long description takes a smaller size, not a cut
     engine::RectTransform* time = Rect("BuildTime", card, {0, 0}, {190, 64}, {380, 62});
     Picture(time, "ui/pill", true);
     Picture(Rect("Clock", time, {0, 0.5f}, {58, 58}, {30, 0}), "shelter/ui/clock");

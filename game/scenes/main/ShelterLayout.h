@@ -7,6 +7,7 @@
 namespace game::shelter {
 
 inline constexpr float CameraHalfHeight = 16;
+inline constexpr float SceneWidth = CameraHalfHeight * 2 * 1080 / 1920;  // across the reference screen
 inline constexpr float ElementHeight = 7;
 inline constexpr float FirstElementPos = 3.5f;   // the top room's centre
 inline constexpr float SurfaceHeight = 7;        // the ground line

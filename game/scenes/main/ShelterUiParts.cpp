@@ -2,7 +2,6 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/TextShadow.h"
 #include "game/scenes/UiParts.h"
 
 namespace game::shelter {
@@ -25,11 +24,7 @@ void Fit(engine::Text* label, int minSize) {
 void FitToWidth(engine::Text* label, int minSize) {
     if (!label) return;
     Fit(label, minSize);
-    engine::Transform* parent = label->transform()->parent();
-    if (!parent) return;
-    for (engine::Transform* sibling : parent->children())
-        if (auto* shadow = sibling->gameObject()->GetComponent<ui::TextShadow>(); shadow && shadow->source.get() == label)
-            Fit(shadow->shadow.get(), minSize);
+    if (engine::Text* shadow = ui::ShadowOf(label)) Fit(shadow, minSize);
 }
 
 void FitCaption(const engine::Button* button, int minSize) { FitToWidth(ui::ButtonCaption(button), minSize); }

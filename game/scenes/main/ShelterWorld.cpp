@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "game/frame/GameCameraController.h"
+#include "game/frame/MatchCameraWidth.h"
 #include "game/player/AnimationController.h"
 #include "game/player/Pathfinding.h"
 #include "game/player/PlayerShelterMovement.h"
@@ -49,6 +50,7 @@ void BuildCamera() {
     auto* camera = object->AddComponent<engine::Camera>();
     camera->orthographicSize = CameraHalfHeight;
     camera->backgroundColor = engine::Color::FromRgba8(44, 58, 76);
+    object->AddComponent<MatchCameraWidth>()->sceneWidth = SceneWidth;
     object->transform()->setPosition({0, 0, -10});
     auto* controller = object->AddComponent<GameCameraController>();
     controller->myCamera = camera;
