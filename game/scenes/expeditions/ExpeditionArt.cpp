@@ -54,9 +54,11 @@ engine::GameObject* BuildLootBox(engine::Transform* parent, const std::string& k
     auto* picture = art->AddComponent<engine::SpriteRenderer>();
     picture->sprite = engine::Sprites::Get("loot/" + kind);
     picture->setSortingOrder(kLootOrder);
+    // The box and its glow take the tap, also where the survivor kneeling at it covers them; the
+    // walker stops at the glow's edge, so he kneels beside the box rather than over it.
     auto* collider = root->AddComponent<engine::BoxCollider2D>();
-    collider->size = {0.8f, 0.7f};
-    collider->offset = {0, 0.35f};
+    collider->size = {1.7f, 1.3f};
+    collider->offset = {0, 0.3f};
     auto* box = root->AddComponent<LootBox>();
     box->shineParticle = shine;
     box->boxColider = collider;

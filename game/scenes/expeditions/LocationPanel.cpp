@@ -20,6 +20,7 @@
 #include "game/scenes/expeditions/FightSlotsPanel.h"
 #include "game/scenes/expeditions/LocationRoomPanels.h"
 #include "game/scenes/expeditions/LocationTutorialArrows.h"
+#include "game/scenes/expeditions/SkillsPanelPlacement.h"
 #include "game/scenes/fight/SkillsPanel.h"
 #include "game/scenes/fight/WinPanel.h"
 #include "game/scenes/items/ItemDetailsPanel.h"
@@ -274,12 +275,15 @@ Location_UI* BuildLocationPanel(LocationController* controller, SkillController*
     BuildHeader(panel, body);
     BuildBottom(panel, body);
     AttachFightSlots(panel, body, controller);
-    // In the sky under the header, clear of the ground where boxes and enemies stand and of the
-    // hand slots and buttons below.
+    // Exploring, in the sky under the header, clear of the ground where boxes and enemies stand
+    // and of the hand slots and buttons below; fighting, large in their place under the fighters.
+    // Both places follow the world, which keeps its centre on every screen shape, or the bottom.
     panel->skillPanel = BuildSkillsPanel(body, skills, controller->fightController.get());
-    auto* skillsRect = static_cast<engine::RectTransform*>(panel->skillPanel->transform());
-    skillsRect->setAnchoredPosition({0, 1250});
-    skillsRect->setLocalScale({0.8f, 0.8f, 1});
+    auto* placement = body->gameObject()->AddComponent<SkillsPanelPlacement>();
+    placement->panel = panel;
+    placement->skills = static_cast<engine::RectTransform*>(panel->skillPanel->transform());
+    placement->exploring = {{0.5f, 0.5f}, {0, 290}, 0.8f};
+    placement->fighting = {{0.5f, 0}, {0, 400}, 1.0f};
     BuildLocationRoomPanels(panel, body);
     panel->itemDetails_UI = BuildItemDetailsPanel(root->transform());
 

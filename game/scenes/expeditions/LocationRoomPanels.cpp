@@ -20,6 +20,7 @@
 #include "game/expeditions/quests/QuestNpcController.h"
 #include "game/expeditions/quests/QuestPanel_UI.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/expeditions/HiddenWhileLooting.h"
 
 namespace game {
 
@@ -187,6 +188,7 @@ void BuildChoicePanel(Location_UI* panel, engine::Transform* body) {
     controller->_imageRectTransform = layout;
     RaisedButton("RegenerateButton", window, {0.5f, 0}, {600, 150}, {0, 130}, "NEW BOXES", ButtonStyle::Premium,
                  [controller] { controller->RegenerateLootsCommand(); }, "ui/ad_video");
+    root->gameObject()->AddComponent<HiddenWhileLooting>()->window = window->gameObject();
     panel->choicePanel_UI = root->gameObject();
 }
 

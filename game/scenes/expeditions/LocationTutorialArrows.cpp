@@ -6,17 +6,18 @@
 #include "game/expeditions/fight/WinPanel_UI.h"
 #include "game/expeditions/skills/SkillButton.h"
 #include "game/expeditions/skills/SkillsPanel_UI.h"
+#include "game/scenes/expeditions/TutorialArrowGivesWay.h"
 #include "game/scenes/quests/TutorialArrow.h"
 
 namespace game {
 
 namespace {
 
-// Where the enemy stands in the fight and the box ahead waits, on the 1080 x 1920 layout, from
-// the bottom centre of the panel: above the enemy's health bar and the lid of the box, beside the
-// survivor who kneels at it, pointed down at.
-constexpr engine::Vector2 kEnemy{170, 1000};
-constexpr engine::Vector2 kBox{235, 745};
+// Where the enemy stands in the fight and the box ahead waits, from the centre of the panel (the
+// world keeps its centre there on every screen shape): above the enemy's health bar and the lid
+// of the box, beside the survivor who kneels at it, pointed down at.
+constexpr engine::Vector2 kEnemy{170, 1000 - 960};
+constexpr engine::Vector2 kBox{235, 745 - 960};
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void BuildLocationTutorialArrows(Location_UI* panel) {
 
     // Shown from the first explore on, it marks the place where the enemy will stand.
     if (engine::GameObject* body = panel->panel.get())
-        panel->arrowTutorial_Fight = BuildTutorialArrow("FightArrow", body->transform(), {0.5f, 0}, kEnemy);
+        panel->arrowTutorial_Fight = BuildTutorialArrow("FightArrow", body->transform(), {0.5f, 0.5f}, kEnemy);
 
     if (SkillsPanel_UI* skills = panel->skillPanel.get())
         for (const engine::Ref<SkillButton>& button : skills->skillButtons) {
@@ -42,7 +43,13 @@ void BuildLocationTutorialArrows(Location_UI* panel) {
             panel->ClaimWinPanelArrow = BuildTutorialArrow("TakeArrow", take->transform(), {1, 0.5f}, {6, 0}, -90);
 
     if (engine::GameObject* body = panel->panel.get())
-        panel->arrowTutorialLootbox = BuildTutorialArrow("LootboxArrow", body->transform(), {0.5f, 0}, kBox);
+        panel->arrowTutorialLootbox = BuildTutorialArrow("LootboxArrow", body->transform(), {0.5f, 0.5f}, kBox);
+
+    if (engine::GameObject* body = panel->panel.get(); body && panel->arrowTutorial_Fight) {
+        auto* givesWay = body->AddComponent<TutorialArrowGivesWay>();
+        givesWay->arrow = panel->arrowTutorial_Fight;
+        for (const engine::Ref<engine::GameObject>& skill : panel->SkillsTutorialArrows) givesWay->before.push_back(skill);
+    }
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/runtime/GameObject.h"
 #include "game/frame/AddCashAnimator_UI.h"
 #include "game/frame/AddToStorageAnimator_UI.h"
+#include "game/frame/SafeAreaHelper.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -85,14 +86,20 @@ void BuildFlyInAnimators(engine::RectTransform* storageButton) {
     items->travelPos = storageButton ? storageButton : hidden;
     items->itemIcon = icon;
 
-    // The money fly-in: a counter slides in from the right and coins fly into it.
+    // The money fly-in: a counter slides in from the right into the top corner, where the HUD
+    // keeps money and gems (under a tall phone's notch as the HUD is), and coins fly into it.
     auto* cash = Fill("CashFlyIn", r)->gameObject()->AddComponent<AddCashAnimator_UI>();
-    engine::RectTransform* closed = Rect("ClosePos", r, {1, 0.5f}, {10, 10}, {260, 520});
-    engine::RectTransform* open = Rect("OpenPos", r, {1, 0.5f}, {10, 10}, {-230, 520});
-    engine::RectTransform* panel = Rect("MoneyPanel", r, {1, 0.5f}, {400, 190}, {260, 520});
+    engine::RectTransform* corner = Fill("TopCorner", r);
+    corner->gameObject()->AddComponent<SafeAreaHelper>();
+    engine::RectTransform* closed = Rect("ClosePos", corner, {1, 1}, {10, 10}, {230, -110});
+    engine::RectTransform* open = Rect("OpenPos", corner, {1, 1}, {10, 10}, {-200, -110});
+    engine::RectTransform* panel = Rect("MoneyPanel", corner, {1, 1}, {380, 200}, {230, -110});
     Picture(panel, "ui/panel", true);
-    engine::Text* money = Counter("Money", panel, {0.5f, 0.5f}, {330, 76}, {0, 40}, "ui/coin", colors::Amber);
+    engine::Text* money = Counter("Money", panel, {0.5f, 0.5f}, {330, 76}, {0, 42}, "ui/coin", colors::Amber);
     engine::Text* gems = Counter("Gems", panel, {0.5f, 0.5f}, {330, 76}, {0, -44}, "ui/gem", colors::Teal);
+    // The coins take their target when they set off, before the counter has slid in: they fly to
+    // where it will stand, not to the panel's place off screen.
+    engine::RectTransform* target = Rect("CoinTarget", corner, {1, 1}, {10, 10}, {-200 - 135, -110 + 42});
     engine::RectTransform* coins = Rect("Coins", r, {0.5f, 0.5f}, {10, 10});
     for (int i = 0; i < kCoins; ++i) Picture(Rect("Coin" + std::to_string(i), coins, {0.5f, 0.5f}, {84, 84}), "ui/coin");
     cash->animationSpeed = 4;
@@ -104,7 +111,7 @@ void BuildFlyInAnimators(engine::RectTransform* storageButton) {
     cash->cashObjectsParent = coins;
     cash->closePosition = closed;
     cash->openPosition = open;
-    cash->currencyTravelPosition = money->transform();
+    cash->currencyTravelPosition = target;
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/expeditions/LocationDeathPanelUI.h"
 #include "game/expeditions/LoseResourcesPanelUI.h"
 #include "game/expeditions/Looting_UI.h"
@@ -83,6 +85,41 @@ TEST_F(ExpeditionTest, ABoxWithAnAdvertisementPartOpensTheLootingPanelAndItsExtr
     game.Step(2);
     EXPECT_EQ(Data().expandLootBoxCount, before + 1);
 }
+
+// The survivor kneels beside the box he has reached; a tap anywhere on the box or its glow opens
+// it, also on the part his figure covers. Spots from the box's foot, in world units.
+struct BoxSpot {
+    const char* name;
+    engine::Vector2 offset;
+};
+
+class LootBoxTapTest : public ExpeditionTest, public testing::WithParamInterface<BoxSpot> {};
+
+TEST_P(LootBoxTapTest, TheBoxAndItsGlowTakeTheTapWhereTheKneelingSurvivorCoversThem) {
+    StartShelterRun();
+    Travel("suburbs");
+    WalkOn();
+    LootBox* box = Walker().GetCurrentLootBox();
+    ASSERT_NE(box, nullptr);
+    // He stops clear of the box: his feet stand left of its picture.
+    EXPECT_LT(Walker().movingObject->position().x, box->transform()->position().x - 0.55f);
+    const engine::Vector2 offset = GetParam().offset;
+    const engine::Vector3 world = box->transform()->position() + engine::Vector3{offset.x, offset.y, 0};
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+    engine::Input::FeedMousePosition({screen.x, screen.y});
+    engine::Input::FeedMouseButton(0, true);
+    game.Step();
+    engine::Input::FeedMouseButton(0, false);
+    game.Step();
+    EXPECT_TRUE(box->click);
+    EXPECT_TRUE(game.StepUntil([] { return Manager().looting_UI_Referencess && Manager().looting_UI_Referencess->IsOpen(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, LootBoxTapTest,
+                         testing::Values(BoxSpot{"UnderTheReachingArm", {-0.45f, 0.85f}},
+                                         BoxSpot{"LowerRightCorner", {0.45f, 0.1f}},
+                                         BoxSpot{"GlowAtTheKnee", {-0.8f, 0.05f}}),
+                         [](const testing::TestParamInfo<BoxSpot>& spot) { return spot.param.name; });
 
 TEST_F(ExpeditionTest, GoingHomeAfterADeathLosesSeventyPercentOfEachFindTruncated) {
     StartShelterRun([](PlayerData& d) { d.money = 100; });

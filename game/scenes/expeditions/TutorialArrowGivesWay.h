@@ -1,0 +1,20 @@
+#pragma once
+// Scene art of the first expedition: one arrow at a time. The arrow over the enemy marks the fight
+// until a skill's arrow shows the button to press, and then goes for the rest of the fight.
+#include <vector>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
+
+namespace game {
+
+class TutorialArrowGivesWay : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> arrow;
+    std::vector<engine::Ref<engine::GameObject>> before;  // the arrows it gives way to
+
+    void LateUpdate() override;
+};
+
+}  // namespace game
