@@ -279,12 +279,31 @@ ITEMS = {
                  '<path d="M64 60 L64 80 M58 64 Q64 60 70 64 Q70 70 58 74 Q58 80 70 78" fill="none" stroke="#2a180d" stroke-width="3"/>'
                  '<path d="M28 54 L44 54" stroke="#ffffff" stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"/>'),
 }
-ITEMS["adrenaline"] = svg(g('<g transform="rotate(-40 64 64)">'
-                            '<rect x="20" y="54" width="70" height="20" rx="5" fill="#e8e2d6"/>'
-                            '<rect x="24" y="57" width="34" height="14" fill="#f0a23a"/>'
-                            '<rect x="90" y="58" width="22" height="12" fill="#8d979f"/>'
-                            '<path d="M112 64 L124 64" stroke-width="4"/>'
-                            '<rect x="8" y="50" width="12" height="28" rx="3" fill="#8d979f"/></g>'))
+# The bash skill's charge: a fist striking through an impact burst (the button of the skill shows it).
+def _burst(cx, cy, points, outer, inner):
+    import math
+    pts = []
+    for i in range(points * 2):
+        a = math.pi / points * i - math.pi / 2
+        r = outer if i % 2 == 0 else inner
+        pts.append(f"{cx + math.cos(a) * r:.1f},{cy + math.sin(a) * r:.1f}")
+    return " ".join(pts)
+
+
+ITEMS["adrenaline"] = svg(g(
+    f'<polygon points="{_burst(64, 60, 11, 60, 42)}" fill="#f0a23a"/>'
+    f'<polygon points="{_burst(64, 60, 11, 44, 32)}" fill="#ffd25a" stroke-width="0"/>'
+    '<rect x="40" y="92" width="48" height="26" rx="5" fill="#e8e2d6"/>'
+    '<path d="M40 101 L88 101 M40 110 L88 110" stroke="#b8ae9c" stroke-width="3"/>'
+    '<rect x="30" y="50" width="68" height="48" rx="14" fill="#f0b98a"/>'
+    '<rect x="30" y="28" width="18" height="34" rx="9" fill="#f0b98a"/>'
+    '<rect x="47" y="26" width="18" height="36" rx="9" fill="#f0b98a"/>'
+    '<rect x="64" y="27" width="18" height="35" rx="9" fill="#f0b98a"/>'
+    '<rect x="81" y="31" width="17" height="31" rx="8" fill="#f0b98a"/>'
+    '<rect x="28" y="62" width="48" height="20" rx="10" fill="#e2a675"/>') +
+    '<g fill="#ffffff" fill-opacity="0.55"><ellipse cx="39" cy="35" rx="4" ry="3"/><ellipse cx="56" cy="33" rx="4" ry="3"/>'
+    '<ellipse cx="73" cy="34" rx="4" ry="3"/><ellipse cx="89" cy="38" rx="3.5" ry="3"/></g>'
+    '<path d="M104 16 L114 6 M112 28 L124 24 M94 10 L96 2" stroke="#2a180d" stroke-width="5" stroke-linecap="round"/>')
 
 
 # --- the survivor screens' interface icons -----------------------------------------------------------

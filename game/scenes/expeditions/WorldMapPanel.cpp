@@ -19,6 +19,7 @@
 #include "game/frame/GameDataManager.h"
 #include "game/frame/UI_background.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/main/ShelterUiParts.h"
 
 namespace game {
 
@@ -58,55 +59,71 @@ const std::vector<MapPartLook>& Parts() {
     return parts;
 }
 
+// A location on the map: its picture in a medallion on a pin, its name on a ribbon below, and a
+// pill with the trip's energy and food costs and the resources found there. Locked, the pin is
+// grey with a padlock in the disc.
 LocationElement_UI* BuildLocationButton(engine::Transform* parent, const std::string& id, Vector2 position) {
-    engine::RectTransform* rect = Rect("Location_" + id, parent, {0, 0}, {420, 330}, position);
+    engine::RectTransform* rect = Rect("Location_" + id, parent, {0, 0}, {440, 390}, position);
     auto* element = rect->gameObject()->AddComponent<LocationElement_UI>();
     element->locationSettings = GameDataManager::instance().GetLocationSettingsDataByID(id);
     engine::Image* hit = Panel(rect, engine::Color{0, 0, 0, 0});
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = hit;
     button->onClick.AddListener([element] { element->OnClick(); });
+    // The pin is 240 x 290 drawn, its disc's centre 116 from its top: shown 210 x 254.
+    const auto pin = [](engine::Transform* in, engine::Color tint) {
+        engine::RectTransform* shown = Rect("Pin", in, {0.5f, 1}, {210, 254}, {0, -127});
+        Picture(shown, "map/pin", false, tint)->raycastTarget = false;
+        return shown;
+    };
 
     engine::RectTransform* open = Fill("Opened", rect);
-    Picture(open, "ui/frame", true);
-    engine::RectTransform* pictureWell = Rect("PictureWell", open, {0.5f, 1}, {170, 170}, {0, -100});
-    Picture(pictureWell, "ui/slot", true);
-    engine::Image* picture = Picture(Fill("Picture", pictureWell, 10, 10, 10, 10), "");
+    engine::RectTransform* medallion = pin(open, engine::Color::white());
+    engine::Image* picture = Picture(Rect("Picture", medallion, {0.5f, 1}, {112, 112}, {0, -101}), "");
     picture->preserveAspect = true;
     picture->raycastTarget = false;
-    engine::Text* name = ShadowLabel(Rect("Name", open, {0.5f, 1}, {400, 54}, {0, -212}), "", type::Body,
-                                     TextAnchor::MiddleCenter, colors::Cream, true);
-    engine::RectTransform* costs = Rect("Costs", open, {0.5f, 0}, {390, 54}, {0, 66});
+    engine::RectTransform* ribbon = Rect("Ribbon", open, {0.5f, 1}, {400, 82}, {0, -268});
+    Picture(ribbon, "ui/ribbon", true)->raycastTarget = false;
+    engine::Text* name = ShadowLabel(Fill("Name", ribbon, 46, 14, 46, 4), "", type::Body, TextAnchor::MiddleCenter,
+                                     colors::Cream, true);
+    shelter::FitToWidth(name, 24);
+    engine::RectTransform* info = Rect("Info", open, {0.5f, 0}, {440, 76}, {0, 38});
+    Picture(info, "ui/pill", true)->raycastTarget = false;
+    engine::RectTransform* costs = Rect("Costs", info, {0, 0.5f}, {176, 60}, {88, 0});
     Picture(Rect("EnergyIcon", costs, {0, 0.5f}, {44, 44}, {30, 0}), "ui/icon_energy")->raycastTarget = false;
-    engine::Text* energy = ShadowLabel(Rect("Energy", costs, {0, 0.5f}, {90, 50}, {100, 0}), "", type::Small,
+    engine::Text* energy = ShadowLabel(Rect("Energy", costs, {0, 0.5f}, {50, 50}, {74, 0}), "", type::Small,
                                        TextAnchor::MiddleLeft, colors::Cream, true);
-    Picture(Rect("FoodIcon", costs, {0, 0.5f}, {44, 44}, {166, 0}), "ui/icon_food")->raycastTarget = false;
-    engine::Text* food = ShadowLabel(Rect("Food", costs, {0, 0.5f}, {90, 50}, {236, 0}), "", type::Small,
+    Picture(Rect("FoodIcon", costs, {0, 0.5f}, {44, 44}, {112, 0}), "ui/icon_food")->raycastTarget = false;
+    engine::Text* food = ShadowLabel(Rect("Food", costs, {0, 0.5f}, {50, 50}, {156, 0}), "", type::Small,
                                      TextAnchor::MiddleLeft, colors::Cream, true);
-    engine::RectTransform* items = Rect("Resources", open, {0.5f, 0}, {300, 64}, {0, 22});
+    // Up to four resources of 64 across.
+    engine::RectTransform* items = Rect("Resources", info, {1, 0.5f}, {264, 64}, {-140, 0});
     auto* row = items->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 8;
+    row->spacing = 4;
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childControlWidth = row->childControlHeight = false;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
-    engine::RectTransform* done = Rect("Completed", open, {0.5f, 1}, {300, 60}, {0, -30});
+    engine::RectTransform* done = Rect("Completed", open, {0.5f, 1}, {250, 56}, {0, -22});
     Picture(done, "ui/badge", true)->raycastTarget = false;
     engine::Text* doneText = ShadowLabel(Fill("Text", done, 4, 2, 4, 0), "COMPLETED", 26, TextAnchor::MiddleCenter,
                                          engine::Color::white(), true);
     done->gameObject()->SetActive(false);
-    engine::RectTransform* quest = Rect("Quest", open, {1, 1}, {80, 80}, {-30, -30});
+    engine::RectTransform* quest = Rect("Quest", open, {0.5f, 1}, {90, 90}, {98, -44});
     Picture(quest, "ui/medallion_question")->raycastTarget = false;
-    engine::Image* giver = Picture(Fill("Giver", quest, 6, 6, 6, 6), "");
+    engine::Image* giver = Picture(Fill("Giver", quest, 8, 8, 8, 8), "");
     giver->preserveAspect = true;
     giver->raycastTarget = false;
-    engine::RectTransform* questDone = Rect("Done", quest, {1, 0}, {40, 40}, {-10, 10});
+    engine::RectTransform* questDone = Rect("Done", quest, {1, 0}, {44, 44}, {-10, 10});
     Picture(questDone, "ui/check")->raycastTarget = false;
 
     engine::RectTransform* lock = Fill("Locked", rect);
-    Picture(lock, "ui/panel", true, engine::Color::FromRgba8(90, 90, 96));
-    Picture(Rect("Lock", lock, {0.5f, 0.5f}, {110, 110}, {0, 30}), "ui/lock")->raycastTarget = false;
-    engine::Text* lockName = ShadowLabel(Rect("Name", lock, {0.5f, 0}, {400, 54}, {0, 60}), "", type::Body,
-                                         TextAnchor::MiddleCenter, colors::Parchment, true);
+    engine::RectTransform* greyPin = pin(lock, engine::Color::FromRgba8(120, 124, 130));
+    Picture(Rect("Lock", greyPin, {0.5f, 1}, {100, 100}, {0, -101}), "ui/lock")->raycastTarget = false;
+    engine::RectTransform* plate = Rect("Plate", lock, {0.5f, 1}, {400, 76}, {0, -268});
+    Picture(plate, "ui/pill", true)->raycastTarget = false;
+    engine::Text* lockName = ShadowLabel(Fill("Name", plate, 30, 4, 30, 0), "", type::Body, TextAnchor::MiddleCenter,
+                                         colors::Parchment, true);
+    shelter::FitToWidth(lockName, 24);
     lock->gameObject()->SetActive(false);
 
     element->openedLocationPanel = open->gameObject();

@@ -271,44 +271,13 @@ def loot_art():
 # --- map ------------------------------------------------------------------------------------------
 
 PARTS = {
-    "outskirts": ("#7d8f6a", "#5e7050", "#9aa884"),
-    "badlands": ("#a08a62", "#7e6a48", "#bca47a"),
-    "frontier": ("#9a7a6a", "#76584a", "#b8968a"),
+    # land, land shade, land light, accent (water or sand), scenery kind
+    "outskirts": ("#8a9a78", "#6c7d5e", "#a6b392", "#6f93a8", "fields"),
+    "badlands": ("#a89272", "#86715a", "#c2ad8a", "#7d6a52", "scrap"),
+    "frontier": ("#a58a7c", "#826a5e", "#c0a496", "#d2b48a", "mesas"),
 }
 MAP_W, MAP_H = 1080, 1500
-
-
-def map_part(name, tones, locked):
-    rnd = random.Random(name)
-    s = Svg(MAP_W, MAP_H)
-    base, dark, light = tones
-    if locked:
-        base, dark, light = "#5a5e62", "#44484c", "#6e7276"
-    s.rect(0, 0, MAP_W, MAP_H, s.linear([(0, light), (1, base)]))
-    for _ in range(26):
-        x, y = rnd.uniform(0, MAP_W), rnd.uniform(0, MAP_H)
-        r = rnd.uniform(40, 120)
-        s.ellipse(x, y, r, r * 0.6, dark, op=0.35)
-    for _ in range(18):
-        x, y = rnd.uniform(40, MAP_W - 40), rnd.uniform(40, MAP_H - 40)
-        s.poly([(x - 26, y + 18), (x, y - 30), (x + 26, y + 18)], dark, INK, 2, op=0.8)
-    s.rect(0, 0, MAP_W, 10, INK, op=0.35)
-    return s
-
-
-def map_path(name, spots):
-    s = Svg(MAP_W, MAP_H)
-    pts = [(x, MAP_H - y) for x, y in spots]
-    if len(pts) >= 2:
-        d = "M %g %g " % pts[0] + " ".join("L %g %g" % p for p in pts[1:])
-        s.path(d, "none", "#3a2a1c", 22)
-        s.path(d, "none", "#e8d6a8", 10)
-    # The road on to the next part.
-    top = pts[-1]
-    s.path("M %g %g L %g %g" % (top[0], top[1], MAP_W / 2, 0), "none", "#3a2a1c", 18, op=0.6)
-    return s
-
-
+# Where the location buttons stand in each part (from its bottom left), as the map panel places them.
 SPOTS = {
     "outskirts": [(300, 420), (760, 760), (330, 1150)],
     "badlands": [(720, 380), (330, 1020)],
@@ -316,7 +285,137 @@ SPOTS = {
 }
 
 
+def map_tree(s, x, y, scale, tone, dark):
+    s.rect(x - 4 * scale, y - 6 * scale, 8 * scale, 16 * scale, "#5a4028", INK, 2)
+    s.poly([(x - 22 * scale, y), (x, y - 46 * scale), (x + 22 * scale, y)], tone, INK, 3)
+    s.poly([(x - 16 * scale, y - 22 * scale), (x, y - 60 * scale), (x + 16 * scale, y - 22 * scale)], tone, INK, 3)
+    s.poly([(x, y - 60 * scale), (x + 16 * scale, y - 22 * scale), (x + 6 * scale, y - 24 * scale)], dark, op=0.5)
+
+
+def map_house(s, x, y, wall, roof):
+    s.rect(x - 26, y - 34, 52, 34, wall, INK, 3)
+    s.poly([(x - 32, y - 32), (x, y - 58), (x + 32, y - 32)], roof, INK, 3)
+    s.rect(x - 8, y - 20, 16, 20, "#3a2a1c", INK, 2)
+
+
+def map_rock(s, rnd, x, y, r, tone, light):
+    pts = [(x + math.cos(a / 7 * 2 * math.pi) * r * rnd.uniform(0.8, 1.1),
+            y + math.sin(a / 7 * 2 * math.pi) * r * 0.65 * rnd.uniform(0.8, 1.1)) for a in range(7)]
+    s.poly(pts, tone, INK, 3)
+    s.poly(pts[4:7] + [(x, y - r * 0.2)], light, op=0.6)
+
+
+def map_part(name, tones, locked):
+    """A part of the surface as an illustrated map: the land in its tones, lit from the top left,
+    with the part's own scenery around the spots where the location buttons stand. A locked part
+    lies grey under drifting fog."""
+    rnd = random.Random(name)
+    s = Svg(MAP_W, MAP_H)
+    land, shade, light, accent, kind = tones
+    s.rect(0, 0, MAP_W, MAP_H, s.linear([(0, light), (0.5, land), (1, shade)], 0, 0, 0.3, 1))
+    # Field patches and the contour rings of the hills.
+    for _ in range(14):
+        x, y = rnd.uniform(0, MAP_W), rnd.uniform(0, MAP_H)
+        w, h = rnd.uniform(160, 320), rnd.uniform(90, 180)
+        s.ellipse(x, y, w / 2, h / 2, rnd.choice([light, shade]), op=0.35)
+    for _ in range(5):
+        x, y = rnd.uniform(100, MAP_W - 100), rnd.uniform(150, MAP_H - 150)
+        for ring in range(3):
+            s.ellipse(x, y, 130 - ring * 38, 80 - ring * 24, "none", shade, 3, op=0.55)
+    spots = [(x, MAP_H - y) for x, y in SPOTS[name]]
+
+    def clear(x, y, margin=210):
+        return all(math.hypot(x - sx, y - sy) > margin for sx, sy in spots)
+
+    if kind == "fields":
+        s.path("M -20 %g C 300 %g 500 %g 1100 %g" % (MAP_H * 0.55, MAP_H * 0.45, MAP_H * 0.7, MAP_H * 0.62),
+               "none", "#3a4a54", 44, op=0.6)
+        s.path("M -20 %g C 300 %g 500 %g 1100 %g" % (MAP_H * 0.55, MAP_H * 0.45, MAP_H * 0.7, MAP_H * 0.62),
+               "none", accent, 30)
+        s.path("M -20 %g C 300 %g 500 %g 1100 %g" % (MAP_H * 0.55 - 6, MAP_H * 0.45 - 6, MAP_H * 0.7 - 6, MAP_H * 0.62 - 6),
+               "none", "#b8d4e0", 5, op=0.7)
+        for _ in range(60):
+            x, y = rnd.uniform(20, MAP_W - 20), rnd.uniform(60, MAP_H - 20)
+            if clear(x, y, 190):
+                map_tree(s, x, y, rnd.uniform(0.7, 1.1), "#4f6b4a", "#2f4530")
+        for _ in range(6):
+            x, y = rnd.uniform(80, MAP_W - 80), rnd.uniform(120, MAP_H - 60)
+            if clear(x, y, 230):
+                map_house(s, x, y, "#b8aa92", "#7a4a3a")
+    elif kind == "scrap":
+        for _ in range(40):
+            x, y = rnd.uniform(20, MAP_W - 20), rnd.uniform(40, MAP_H - 20)
+            if clear(x, y, 190):
+                s.polyline([(x, y), (x + rnd.uniform(-40, 40), y + rnd.uniform(10, 30)),
+                            (x + rnd.uniform(-60, 60), y + rnd.uniform(30, 60))], shade, 3)
+        for _ in range(22):
+            x, y = rnd.uniform(40, MAP_W - 40), rnd.uniform(60, MAP_H - 40)
+            if clear(x, y):
+                map_rock(s, rnd, x, y, rnd.uniform(18, 40), "#8a7a66", "#b8a890")
+        for _ in range(9):
+            x, y = rnd.uniform(80, MAP_W - 80), rnd.uniform(100, MAP_H - 60)
+            if clear(x, y, 230):
+                s.rect(x - 30, y - 20, 40, 20, "#6a6f74", INK, 3, rx=4)
+                s.rect(x, y - 34, 34, 34, "#8a4a30", INK, 3, rx=4)
+                s.circle(x - 14, y - 26, 12, "#2b2b2b", INK, 3)
+        for _ in range(10):
+            x, y = rnd.uniform(30, MAP_W - 30), rnd.uniform(60, MAP_H - 30)
+            if clear(x, y, 200):
+                s.line(x, y, x, y - 50, "#5a4634", 5)
+                s.line(x, y - 30, x + 18, y - 46, "#5a4634", 4)
+                s.line(x, y - 20, x - 14, y - 34, "#5a4634", 4)
+    else:  # mesas and dunes
+        for _ in range(16):
+            x, y = rnd.uniform(40, MAP_W - 40), rnd.uniform(80, MAP_H - 40)
+            if clear(x, y, 230):
+                w, h = rnd.uniform(90, 170), rnd.uniform(40, 70)
+                s.poly([(x - w / 2, y), (x - w / 2 + 20, y - h), (x + w / 2 - 20, y - h), (x + w / 2, y)], "#9a6e5a", INK, 3)
+                s.poly([(x - w / 2 + 20, y - h), (x + w / 2 - 20, y - h), (x + w / 2 - 26, y - h + 12),
+                        (x - w / 2 + 26, y - h + 12)], "#c89a80", op=0.8)
+        for _ in range(30):
+            x, y = rnd.uniform(0, MAP_W), rnd.uniform(40, MAP_H)
+            if clear(x, y, 190):
+                s.path("M %g %g Q %g %g %g %g" % (x - 60, y, x, y - 26, x + 60, y), "none", accent, 5, op=0.8)
+    # The paper's edge: a dark frame that fades into the land.
+    s.rect(0, 0, MAP_W, MAP_H, "none", INK, 14, op=0.25)
+    s.rect(0, 0, MAP_W, 10, INK, op=0.35)
+    if locked:
+        s.rect(0, 0, MAP_W, MAP_H, "#4a5058", op=0.78)
+        for _ in range(16):
+            x, y = rnd.uniform(0, MAP_W), rnd.uniform(0, MAP_H)
+            s.ellipse(x, y, rnd.uniform(140, 260), rnd.uniform(60, 110), "#c8ccd2", op=0.18)
+    return s
+
+
+def map_path(name, spots):
+    """The road between the part's locations, curving, and on up to the next part."""
+    s = Svg(MAP_W, MAP_H)
+    pts_up = [(x, MAP_H - y) for x, y in spots] + [(MAP_W / 2, 0)]
+    d = "M %g %g" % pts_up[0]
+    for (x0, y0), (x1, y1) in zip(pts_up, pts_up[1:]):
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        d += " Q %g %g %g %g" % (mx + (y1 - y0) * 0.18, my - (x1 - x0) * 0.18, x1, y1)
+    s.path(d, "none", "#3a2a1c", 26, op=0.85)
+    s.path(d, "none", "#d8c090", 14)
+    s.path(d, "none", "#8a6a44", 4)
+    s.body[-1] = s.body[-1].replace("/>", ' stroke-dasharray="18,16"/>')
+    return s
+
+
+def map_pin():
+    """The location button's medallion on its pin: the location's picture sits in the disc."""
+    s = Svg(240, 290)
+    s.ellipse(120, 282, 40, 8, "#000000", op=0.3)
+    s.path("M 60 190 L 120 284 L 180 190 Z", "#8a5a20", INK, 6)
+    s.circle(120, 120, 112, INK)
+    s.circle(120, 116, 106, s.linear([(0, "#ffd27a"), (1, "#c98a2a")]))
+    s.circle(120, 116, 90, "#2b2622", INK, 5)
+    s.path("M 40 90 Q 70 24 140 16", "none", "#fff4c0", 6, op=0.7)
+    icon(s, "map/pin")
+
+
 def map_art():
+    map_pin()
     for name, tones in PARTS.items():
         icon(map_part(name, tones, False), "map/part_%s_unlocked" % name)
         icon(map_part(name, tones, True), "map/part_%s_locked" % name)
@@ -358,6 +457,85 @@ def ui_icons():
     save(lost, os.path.join(ROOT, "ui/slot_lost"), {"border": [24, 24, 24, 24]})
 
 
+# --- the givers met on the locations --------------------------------------------------------------
+
+SKIN, SKIN_SHADE = "#f0b98a", "#e2a675"
+
+
+def limb(s, points, colour, width):
+    """An outlined limb: the ink stroke under the coloured one."""
+    s.polyline(points, INK, width + 6)
+    s.polyline(points, colour, width)
+
+
+def giver_body(s, top, coat, coat_shade, trousers, raised, wave):
+    """An adult as slim as the survivor and a little shorter than him, turned to the left where
+    he comes from: 1.75 world units from the soles (at top + 262) to the top of the head (top)."""
+    feet = top + 262
+    hip = top + 150
+    shoulder = top + 66
+    s.ellipse(80, feet + 2, 38, 6, "#000000", op=0.25)
+    # Legs and boots.
+    limb(s, [(72, hip), (68, feet - 8)], trousers, 15)
+    limb(s, [(88, hip), (92, feet - 8)], trousers, 15)
+    s.rect(56, feet - 12, 22, 12, "#2e2018", INK, 3, rx=4)
+    s.rect(84, feet - 12, 22, 12, "#2e2018", INK, 3, rx=4)
+    # The hanging arm behind the coat.
+    limb(s, [(62, shoulder + 6), (56, shoulder + 48), (58, shoulder + 88)], coat_shade, 12)
+    s.circle(58, shoulder + 94, 7, SKIN_SHADE, INK, 3)
+    # The coat, to below the hips.
+    s.path("M 60 %g Q 80 %g 100 %g L 104 %g Q 80 %g 56 %g Z" % (shoulder, shoulder - 6, shoulder, hip + 14, hip + 20, hip + 14),
+           coat, INK, 4)
+    s.path("M 80 %g L 80 %g" % (shoulder + 4, hip + 16), "none", coat_shade, 3)
+    s.rect(66, shoulder + 44, 12, 10, coat_shade, INK, 2, rx=2)
+    # The raised arm: up with the vial, or waving.
+    hand = (104 + raised[0], shoulder - 28 + raised[1])
+    limb(s, [(98, shoulder + 6), (112, shoulder + 34), hand], coat, 12)
+    s.circle(hand[0], hand[1], 7, SKIN_SHADE, INK, 3)
+    if wave:
+        for i, (dx, dy) in enumerate(((-14, -8), (14, -10), (0, -18))):
+            s.line(hand[0] + dx * 0.6, hand[1] + dy * 0.6, hand[0] + dx, hand[1] + dy, INK, 3)
+    # Neck, head and face, looking left.
+    s.rect(74, shoulder - 14, 12, 16, SKIN_SHADE, INK, 3, rx=3)
+    s.ellipse(79, top + 30, 15, 19, SKIN, INK, 4)
+    s.circle(71, top + 30, 2.5, INK)
+    s.circle(81, top + 30, 2.5, INK)
+    s.path("M 70 %g Q 74 %g 79 %g" % (top + 40, top + 42, top + 40), "none", INK, 2.5)
+    return hand
+
+
+def buff_giver():
+    """A trader with a red cap and a satchel, holding up one of the boosts he sells."""
+    top = 30
+    s = Svg(160, 300)
+    hand = giver_body(s, top, "#3f6a6a", "#2f5252", "#4a3a2e", (14, -4), False)
+    s.line(96, top + 70, 64, top + 140, "#5a4028", 5)
+    s.rect(48, top + 132, 26, 26, "#7a5a3a", INK, 3, rx=4)
+    s.path("M 64 %g Q 64 %g 79 %g Q 95 %g 95 %g Q 87 %g 79 %g Q 70 %g 64 %g Z"
+           % (top + 26, top + 8, top + 8, top + 8, top + 26, top + 18, top + 18, top + 18, top + 26), "#8a2e2a", INK, 3)
+    s.circle(hand[0], hand[1] - 16, 22, s.radial([(0, "#9ff5ea", 0.7), (1, "#9ff5ea", 0)]))
+    s.rect(hand[0] - 3, hand[1] - 30, 6, 10, "#d8e8e4", INK, 2, rx=1)
+    s.circle(hand[0], hand[1] - 14, 8, "#5be0d0", INK, 3)
+    s.ellipse(hand[0] - 3, hand[1] - 17, 2.5, 2, "#ffffff", op=0.8)
+    world(s, "npc/buff_giver", (0.5, (300 - (top + 262)) / 300))
+
+
+def quest_giver():
+    """A hooded refugee waving the survivor over, a notice above the head."""
+    top = 80
+    s = Svg(160, 350)
+    giver_body(s, top, "#7a6444", "#5e4c32", "#3a4450", (6, -10), True)
+    s.path("M 60 %g Q 58 %g 79 %g Q 100 %g 98 %g L 96 %g Q 79 %g 62 %g Z"
+           % (top + 34, top + 2, top + 4, top + 2, top + 34, top + 20, top + 14, top + 20), "#6a5438", INK, 3)
+    s.rect(68, top + 50, 24, 9, "#a8452e", INK, 2, rx=3)
+    s.circle(80, 30, 22, "#f5b83a", INK, 4)
+    s.poly([(72, 48), (88, 48), (80, 60)], "#f5b83a", INK, 3)
+    s.circle(80, 48, 7, "#f5b83a")
+    s.rect(77, 16, 6, 16, INK, rx=3)
+    s.circle(80, 39, 3.5, INK)
+    world(s, "npc/quest_giver", (0.5, (350 - (top + 262)) / 350))
+
+
 def main():
     for id_, look in LOOKS.items():
         world(far_layer(id_, look), "locations/%s/far" % id_, (0.5, FAR_BELOW * PPU / FAR_H))
@@ -366,6 +544,8 @@ def main():
         world(ground_layer(id_, look), "locations/%s/ground" % id_, (0.5, 1 - GROUND_ABOVE * PPU / GROUND_H))
         icon(location_icon(id_, look), "locations/" + id_)
     loot_art()
+    buff_giver()
+    quest_giver()
     map_art()
     ui_icons()
 
