@@ -97,6 +97,10 @@ FightSlotsController_UI* BuildFightSlotsPanel(engine::Transform* parent, FightCo
 
 void AttachFightSlots(Location_UI* panel, engine::Transform* body, LocationController* location) {
     FightSlotsController_UI* bar = BuildFightSlotsPanel(body, location ? location->fightController.get() : nullptr, location);
+    // In the sky that the skill buttons leave in a fight, were it ever shown there.
+    auto* rect = static_cast<engine::RectTransform*>(bar->transform());
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->setAnchoredPosition({0, 290});
     panel->fightSlotsController_UI = bar;
     panel->fightSlots = bar->gameObject();
     bar->gameObject()->SetActive(false);
