@@ -75,7 +75,12 @@ TEST_F(LocationRoomsTest, AWalkThroughTheSuburbsMeetsTheQuestGiverTheChoiceRoomA
     Shot("choice_panel");
     ChoicePanel().FirstButtonCommand();
     game.Step(3);
-    if (Looting_UI* looting = Manager().looting_UI_Referencess.get(); looting && looting->IsOpen()) looting->TakeNormal();
+    if (Looting_UI* looting = Manager().looting_UI_Referencess.get(); looting && looting->IsOpen()) {
+        // The choice window gives the screen to the looting panel listing the chosen box.
+        Shot("choice_looting");
+        EXPECT_FALSE(GameHarness::Find("LocationPanel/Body/ChoicePanel/Window")->activeInHierarchy());
+        looting->TakeNormal();
+    }
     game.Step(3);
     EXPECT_EQ(Manager().GetTripCount("suburbs"), 6);
     EXPECT_FALSE(Panel().choicePanel_UI->activeSelf());

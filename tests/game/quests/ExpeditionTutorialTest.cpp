@@ -175,6 +175,10 @@ TEST_P(FirstExpeditionPlayTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyH
     ASSERT_NE(bat, nullptr);
     EXPECT_EQ(ExpeditionsManager::instance().actualLocationController->locationPlayerMove->animationController->currentWeapon, bat);
     EXPECT_FLOAT_EQ(Fight()->GetActualPlayerDmg(), bat->dmgValue);
+    // One arrow at a time: the one over the enemy gives way to the bash button's.
+    game.Step();
+    EXPECT_TRUE(Shown(kBashArrow));
+    EXPECT_FALSE(Shown(kFightArrow));
     // The fight waits for the bash; the other skills cannot be used and their clicks change nothing.
     EXPECT_TRUE(Fight()->IsPaused());
     EXPECT_TRUE(Interactable(kBashButton));
