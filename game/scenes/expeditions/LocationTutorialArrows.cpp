@@ -26,7 +26,7 @@ void BuildLocationTutorialArrows(Location_UI* panel) {
     if (engine::Button* explore = panel->exploreButoon.get())
         panel->arrowTutorial_Explore = BuildTutorialArrow("ExploreArrow", explore->transform(), {0.5f, 1}, {0, 10});
 
-    // Shown from the first explore on, it marks the place where the enemy will stand.
+    // It marks the enemy of the first fight until the skill to use is shown.
     if (engine::GameObject* body = panel->panel.get())
         panel->arrowTutorial_Fight = BuildTutorialArrow("FightArrow", body->transform(), {0.5f, 0.5f}, kEnemy);
 
@@ -48,6 +48,7 @@ void BuildLocationTutorialArrows(Location_UI* panel) {
     if (engine::GameObject* body = panel->panel.get(); body && panel->arrowTutorial_Fight) {
         auto* givesWay = body->AddComponent<TutorialArrowGivesWay>();
         givesWay->arrow = panel->arrowTutorial_Fight;
+        givesWay->before.push_back(panel->arrowTutorial_Explore);
         for (const engine::Ref<engine::GameObject>& skill : panel->SkillsTutorialArrows) givesWay->before.push_back(skill);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Scene art of the first expedition: one arrow at a time. The arrow over the enemy marks the fight
-// until a skill's arrow shows the button to press, and then goes for the rest of the fight.
+// Scene art of the first expedition: one arrow at a time. The arrow over the enemy marks the first
+// hits of the fight; while the explore arrow shows the way there, or once a skill's arrow shows the
+// button to press, it goes (until the tutorial shows it again).
 #include <vector>
 
 #include "engine/runtime/Component.h"

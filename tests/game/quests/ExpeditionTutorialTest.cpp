@@ -166,10 +166,14 @@ TEST_P(FirstExpeditionPlayTest, ANewGameIsPlayedStepByStepToTheShelterWithEmptyH
     // The bat is equipped, not merely carried: the fight takes the weapon cell's.
     EXPECT_EQ(Weapon(), "baseball_bat");
     EXPECT_TRUE(Hands().empty());
-    EXPECT_TRUE(Shown(kFightArrow));
+    // One arrow at a time: the explore button's; the fight's comes with the fight.
+    game.Step();
+    EXPECT_FALSE(Shown(kFightArrow));
     EXPECT_FALSE(Interactable(kRetreatInExplore));
-
-    ExploreAndBash();
+    ASSERT_TRUE(game.Tap(kExploreButton));
+    ASSERT_TRUE(game.StepUntil([] { return Shown(kFightArrow); }, 60 * 30));
+    EXPECT_FALSE(Shown(kExploreArrow));
+    ASSERT_TRUE(game.StepUntil([] { return Shown(kBashArrow); }, 60 * 30));
     // The survivor swings the bat, drawn in his hands, and strikes with its damage.
     const WeaponItemData* bat = EquipmentManager::instance().GetEquipedWeapon();
     ASSERT_NE(bat, nullptr);
