@@ -17,6 +17,7 @@
 #include "game/expeditions/Pvp_item.h"
 #include "game/expeditions/Pvp_panelInfo.h"
 #include "game/frame/GameDataManager.h"
+#include "game/frame/SafeAreaHelper.h"
 #include "game/frame/UI_background.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/main/ShelterUiParts.h"
@@ -254,15 +255,17 @@ MapController* BuildWorldMap() {
     map->contentRect = content;
     map->maskTransform = view;
 
-    // The top bar: the map's title, the arena notice and the way back.
-    engine::RectTransform* top = Rect("TopBar", body, {0.5f, 1}, {1080, 250}, {0, -125});
+    // The top bar: the map's title, the arena notice and the way back, clear of a tall phone's notch.
+    engine::RectTransform* safe = Fill("SafeArea", body);
+    safe->gameObject()->AddComponent<SafeAreaHelper>();
+    engine::RectTransform* top = Rect("TopBar", safe, {0.5f, 1}, {1080, 250}, {0, -125});
     Picture(top, "ui/ribbon", true);
     map->mapPartNameHolder = ShadowLabel(Rect("Title", top, {0.5f, 0.5f}, {700, 90}, {0, 10}), "WORLD MAP", type::Title,
                                          TextAnchor::MiddleCenter, colors::Cream, true);
     map->topMapBorder = top;
     RaisedButton("Close", top, {1, 0.5f}, {130, 130}, {-90, 10}, "", ButtonStyle::Danger, [map] { map->OnCloseMap(); },
                  "ui/close");
-    map->pvpInfoPanel = BuildPvpNotice(body);
+    map->pvpInfoPanel = BuildPvpNotice(safe);
     scroll->setNormalizedPosition({0.5f, 0});
     return controller;
 }

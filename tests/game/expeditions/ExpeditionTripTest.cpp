@@ -393,7 +393,7 @@ TEST_F(ExpeditionTest, TheTripScreenKeepsItsCloseButtonBackToTheMap) {
     game.StepSeconds(0.5);
     EXPECT_FALSE(Hub().equipment_UI->IsOpen());
     EXPECT_TRUE(Manager().mapController->map_UI->IsOpen());
-    ASSERT_TRUE(game.Tap("WorldMap/Body/TopBar/Close"));
+    ASSERT_TRUE(game.Tap("WorldMap/Body/SafeArea/TopBar/Close"));
     game.StepSeconds(0.5);
     EXPECT_FALSE(Manager().mapController->map_UI->IsOpen());
 }

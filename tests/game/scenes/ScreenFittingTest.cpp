@@ -1,7 +1,8 @@
 // The shelter on the three screen shapes a phone may have: the reference 1080 x 1920, a tall
 // 1080 x 2340 with its notch, and a wide 1536 x 2048 tablet. Every part of the HUD and of the
 // equipment screen lies on the screen, the gem counter clear of the stat bars, the HUD below the
-// notch, and the shelter's overlays on their rooms, as wide as the world they stand on.
+// notch, the shelter's overlays on their rooms, as wide as the world they stand on, and the world
+// map's top bar and buttons on the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +44,7 @@ protected:
     }
 };
 
-TEST_P(ScreenFittingTest, TheHudAndTheEquipmentScreenFitAndTheOverlaysStayOnTheWorld) {
+TEST_P(ScreenFittingTest, TheHudEquipmentAndMapFitAndTheOverlaysStayOnTheWorld) {
     const ScreenShape& shape = GetParam();
     game.SetScreenSize(shape.width, shape.height);
     StartLaterRun();
@@ -82,6 +83,17 @@ TEST_P(ScreenFittingTest, TheHudAndTheEquipmentScreenFitAndTheOverlaysStayOnTheW
     ExpectInside("EquipmentScreen/Window/TopButtons/CloseButton");
     ExpectInside("EquipmentScreen/Window/TopButtons/BackArrow");
     ASSERT_TRUE(game.Tap("EquipmentScreen/Window/TopButtons/CloseButton"));
+    game.StepSeconds(0.5);
+
+    // The world map: its top bar whole and below the notch, its location buttons on the screen.
+    ASSERT_TRUE(game.Tap("PlayerHUD/BottomBar/MapPanel/Map"));
+    game.StepSeconds(1);
+    ExpectInside("WorldMap/Body/SafeArea/TopBar/Close");
+    ExpectInside("WorldMap/Body/MapView/Content/Part1/Locations/Location_crash_site");
+    const float mapBelowTop = static_cast<float>(shape.height) - OnScreen("WorldMap/Body/SafeArea/TopBar").yMax();
+    if (shape.notch) {
+        EXPECT_GE(mapBelowTop, 100 * unit - 0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFittingTest,
