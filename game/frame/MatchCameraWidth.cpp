@@ -6,17 +6,18 @@
 // Fitted at once as well: the shelter's tower reads the camera's size for its scroll range
 // before the first frame.
 void MatchCameraWidth::Awake() {
-    camera = GetComponent<engine::Camera>();
-    if (camera) builtOrthographicSize_ = camera->orthographicSize;
+    FindCamera();
     Fit();
 }
 
 void MatchCameraWidth::Start() {
-    if (!camera) {
-        camera = GetComponent<engine::Camera>();
-        if (camera) builtOrthographicSize_ = camera->orthographicSize;
-    }
+    if (!camera) FindCamera();
     Fit();
+}
+
+void MatchCameraWidth::FindCamera() {
+    camera = GetComponent<engine::Camera>();
+    if (camera) builtOrthographicSize_ = camera->orthographicSize;
 }
 
 void MatchCameraWidth::Update() { Fit(); }

@@ -24,6 +24,7 @@ public:
     static float OrthographicSizeFor(float width, float aspectRatio, float builtHalfHeight);
 
 private:
+    void FindCamera();
     void Fit();
     float builtOrthographicSize_ = 0;
 };

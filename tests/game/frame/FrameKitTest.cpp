@@ -183,6 +183,11 @@ TEST_F(FrameKitTest, OnlyScreensTallerThanSixteenByNineMakeRoom) {
 TEST_F(FrameKitTest, TheCameraKeepsItsHorizontalView) {
     EXPECT_NEAR(MatchCameraWidth::calcVertivalFOV(60, 9.0f / 16.0f), 91.492844f, 1e-3);
     EXPECT_NEAR(MatchCameraWidth::calcVertivalFOV(90, 1), 90.0f, 1e-4);
+    // An orthographic camera keeps 18 units across on taller screens, and its 16 of half-height on
+    // the reference and wider ones.
+    EXPECT_FLOAT_EQ(MatchCameraWidth::OrthographicSizeFor(18, 1080.0f / 1920, 16), 16);
+    EXPECT_FLOAT_EQ(MatchCameraWidth::OrthographicSizeFor(18, 1080.0f / 2340, 16), 19.5f);
+    EXPECT_FLOAT_EQ(MatchCameraWidth::OrthographicSizeFor(18, 1536.0f / 2048, 16), 16);
 }
 
 TEST_F(FrameKitTest, AButtonPopsFromItsRestingScaleAndOnlyWhenShown) {
