@@ -165,14 +165,42 @@ def mid_layer(id_, look, center):
 
 
 def ground_layer(id_, look):
+    """The ground in front: a worn track along the top where the survivor walks, the strata of the
+    earth below with stones set in them. Everything that crosses the part's edges is periodic, so
+    the parts tile."""
     rnd = random.Random(id_ + "ground")
     s = Svg(W, GROUND_H)
     top = GROUND_ABOVE * PPU
     s.rect(0, top, W, GROUND_H - top, s.linear([(0, look[4]), (1, look[5])]))
-    s.rect(0, top - 6, W, 16, look[4], INK, 3)
+    # The track: lighter, with two wheel ruts.
+    s.rect(0, top + 6, W, 118, "#ffffff", op=0.08)
+    for y in (top + 46, top + 92):
+        s.line(0, y, W, y, look[5], 7, op=0.45)
+        s.line(0, y + 5, W, y + 5, "#ffffff", 2, op=0.12)
+    # Strata: waves that repeat twice and three times a part.
+    for depth, waves, amp in ((top + 190, 2, 14), (top + 330, 3, 10)):
+        pts = [(x, depth + amp * math.sin(2 * math.pi * waves * x / W)) for x in range(0, W + 1, 40)]
+        d = "M %g %g " % pts[0] + " ".join("L %g %g" % p for p in pts[1:])
+        s.path(d, "none", look[5], 10, op=0.55)
+        s.path(d, "none", "#000000", 3, op=0.2)
     for _ in range(40):
-        x, y = rnd.uniform(0, W), rnd.uniform(top + 30, GROUND_H - 10)
+        x, y = rnd.uniform(20, W - 20), rnd.uniform(top + 140, GROUND_H - 10)
         s.ellipse(x, y, rnd.uniform(6, 18), rnd.uniform(3, 8), look[5], op=0.8)
+    # Stones set in the earth, clear of the edges.
+    for _ in range(12):
+        x, y, r = rnd.uniform(60, W - 60), rnd.uniform(top + 160, GROUND_H - 50), rnd.uniform(14, 30)
+        pts = [(x + math.cos(a / 7 * 2 * math.pi) * r * rnd.uniform(0.8, 1.1),
+                y + math.sin(a / 7 * 2 * math.pi) * r * 0.6 * rnd.uniform(0.8, 1.1)) for a in range(7)]
+        s.poly(pts, look[3], INK, 3)
+        s.poly(pts[4:7] + [(x, y - r * 0.15)], "#ffffff", op=0.18)
+    # Pebbles on the track.
+    for _ in range(18):
+        x, y = rnd.uniform(20, W - 20), rnd.uniform(top + 16, top + 116)
+        s.ellipse(x, y, rnd.uniform(3, 7), rnd.uniform(2, 4), look[5], INK, 1.5, op=0.9)
+    # The edge of the track, outlined above and below only: a box's sides would show at each seam.
+    s.rect(0, top - 6, W, 16, look[4])
+    s.line(0, top - 6, W, top - 6, INK, 3)
+    s.line(0, top + 10, W, top + 10, INK, 3)
     for x in range(0, W, 40):
         s.line(x + 10, top + 2, x + 18, top - 10, "#3d4a2a", 3, op=0.5)
     return s
