@@ -5,12 +5,16 @@
 
 namespace game {
 
-void HiddenWhileLooting::LateUpdate() {
-    engine::GameObject* shown = window.get();
-    if (!shown) return;
+// Also as the panel opens, so that it never shows a frame without its window.
+void HiddenWhileLooting::OnEnable() { Apply(); }
+
+void HiddenWhileLooting::LateUpdate() { Apply(); }
+
+void HiddenWhileLooting::Apply() {
     const Looting_UI* looting = ExpeditionsManager::instance().looting_UI_Referencess.get();
     const bool visible = !(looting && looting->IsOpen());
-    if (shown->activeSelf() != visible) shown->SetActive(visible);
+    for (const engine::Ref<engine::GameObject>& part : parts)
+        if (engine::GameObject* shown = part.get(); shown && shown->activeSelf() != visible) shown->SetActive(visible);
 }
 
 }  // namespace game

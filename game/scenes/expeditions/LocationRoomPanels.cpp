@@ -188,7 +188,8 @@ void BuildChoicePanel(Location_UI* panel, engine::Transform* body) {
     controller->_imageRectTransform = layout;
     RaisedButton("RegenerateButton", window, {0.5f, 0}, {600, 150}, {0, 130}, "NEW BOXES", ButtonStyle::Premium,
                  [controller] { controller->RegenerateLootsCommand(); }, "ui/ad_video");
-    root->gameObject()->AddComponent<HiddenWhileLooting>()->window = window->gameObject();
+    auto* underLooting = root->gameObject()->AddComponent<HiddenWhileLooting>();
+    for (engine::Transform* part : root->children()) underLooting->parts.push_back(part->gameObject());
     panel->choicePanel_UI = root->gameObject();
 }
 
