@@ -62,7 +62,7 @@ const std::vector<MapPartLook>& Parts() {
 
 // A location on the map: its picture in a medallion on a pin, its name on a ribbon below, and a
 // pill with the trip's energy and food costs and the resources found there. Locked, the pin is
-// grey with a padlock in the disc.
+// iron-grey with a padlock in the disc.
 LocationElement_UI* BuildLocationButton(engine::Transform* parent, const std::string& id, Vector2 position) {
     engine::RectTransform* rect = Rect("Location_" + id, parent, {0, 0}, {440, 390}, position);
     auto* element = rect->gameObject()->AddComponent<LocationElement_UI>();
@@ -72,14 +72,14 @@ LocationElement_UI* BuildLocationButton(engine::Transform* parent, const std::st
     button->targetGraphic = hit;
     button->onClick.AddListener([element] { element->OnClick(); });
     // The pin is 240 x 290 drawn, its disc's centre 116 from its top: shown 210 x 254.
-    const auto pin = [](engine::Transform* in, engine::Color tint) {
+    const auto pin = [](engine::Transform* in, const std::string& sprite) {
         engine::RectTransform* shown = Rect("Pin", in, {0.5f, 1}, {210, 254}, {0, -127});
-        Picture(shown, "map/pin", false, tint)->raycastTarget = false;
+        Picture(shown, sprite)->raycastTarget = false;
         return shown;
     };
 
     engine::RectTransform* open = Fill("Opened", rect);
-    engine::RectTransform* medallion = pin(open, engine::Color::white());
+    engine::RectTransform* medallion = pin(open, "map/pin");
     engine::Image* picture = Picture(Rect("Picture", medallion, {0.5f, 1}, {112, 112}, {0, -101}), "");
     picture->preserveAspect = true;
     picture->raycastTarget = false;
@@ -118,7 +118,7 @@ LocationElement_UI* BuildLocationButton(engine::Transform* parent, const std::st
     Picture(questDone, "ui/check")->raycastTarget = false;
 
     engine::RectTransform* lock = Fill("Locked", rect);
-    engine::RectTransform* greyPin = pin(lock, engine::Color::FromRgba8(120, 124, 130));
+    engine::RectTransform* greyPin = pin(lock, "map/pin_locked");
     Picture(Rect("Lock", greyPin, {0.5f, 1}, {100, 100}, {0, -101}), "ui/lock")->raycastTarget = false;
     engine::RectTransform* plate = Rect("Plate", lock, {0.5f, 1}, {400, 76}, {0, -268});
     Picture(plate, "ui/pill", true)->raycastTarget = false;

@@ -430,20 +430,23 @@ def map_path(name, spots):
     return s
 
 
-def map_pin():
-    """The location button's medallion on its pin: the location's picture sits in the disc."""
+def map_pin(locked):
+    """The location button's medallion on its pin: the location's picture sits in the disc. A
+    locked location's pin is iron-grey."""
+    ring = [(0, "#b8bcc2"), (1, "#6e7278")] if locked else [(0, "#ffd27a"), (1, "#c98a2a")]
     s = Svg(240, 290)
     s.ellipse(120, 282, 40, 8, "#000000", op=0.3)
-    s.path("M 60 190 L 120 284 L 180 190 Z", "#8a5a20", INK, 6)
+    s.path("M 60 190 L 120 284 L 180 190 Z", "#5a5e64" if locked else "#8a5a20", INK, 6)
     s.circle(120, 120, 112, INK)
-    s.circle(120, 116, 106, s.linear([(0, "#ffd27a"), (1, "#c98a2a")]))
-    s.circle(120, 116, 90, "#2b2622", INK, 5)
-    s.path("M 40 90 Q 70 24 140 16", "none", "#fff4c0", 6, op=0.7)
-    icon(s, "map/pin")
+    s.circle(120, 116, 106, s.linear(ring))
+    s.circle(120, 116, 90, "#3a3c40" if locked else "#2b2622", INK, 5)
+    s.path("M 40 90 Q 70 24 140 16", "none", "#ffffff" if locked else "#fff4c0", 6, op=0.5 if locked else 0.7)
+    icon(s, "map/pin_locked" if locked else "map/pin")
 
 
 def map_art():
-    map_pin()
+    map_pin(False)
+    map_pin(True)
     for name, tones in PARTS.items():
         icon(map_part(name, tones, False), "map/part_%s_unlocked" % name)
         icon(map_part(name, tones, True), "map/part_%s_locked" % name)
