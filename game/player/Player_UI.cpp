@@ -16,6 +16,7 @@
 #include "game/quests/ExpeditionTutorial.h"
 #include "game/quests/QuestsController.h"
 #include "game/shop/Purchaser.h"
+#include "game/shop/SpecialPacks_UI.h"
 
 namespace {
 
@@ -239,12 +240,30 @@ std::string Player_UI::TimerText(double seconds) {
     return fmt::format("{0:02}:{1:02}:{2:02}", hours, minutes, secs);
 }
 
+void Player_UI::OnBeginnerPackClick() {
+    PlayClick(&AllAudio::button_click);
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (BeginnerPackage_Panel* panel = packs->beginnerPackage_Panel.get()) panel->OpenPanel();
+}
+
+void Player_UI::OnRecoveryPackClick() {
+    PlayClick(&AllAudio::button_click);
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (RecoveryPackage_Panel* panel = packs->recoveryPackage_Panel.get()) panel->OpenPanel();
+}
+
 void Player_UI::UpdateBeginnerTimer(double seconds) {
-    if (specialPack_BeginnerText) specialPack_BeginnerText->text = TimerText(seconds);
+    const std::string text = TimerText(seconds);
+    if (specialPack_BeginnerText) specialPack_BeginnerText->text = text;
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (BeginnerPackage_Panel* panel = packs->beginnerPackage_Panel.get()) panel->DisplayTimerText(text);
 }
 
 void Player_UI::UpdateRecoveryTimer(double seconds) {
-    if (specialPack_RecoveryText) specialPack_RecoveryText->text = TimerText(seconds);
+    const std::string text = TimerText(seconds);
+    if (specialPack_RecoveryText) specialPack_RecoveryText->text = text;
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (RecoveryPackage_Panel* panel = packs->recoveryPackage_Panel.get()) panel->DisplayTimerText(text);
 }
 
 // --- tutorial decorations -----------------------------------------------------------------------
