@@ -1,6 +1,7 @@
 // The survivor's manager: the shop's package offers. Their timers are wall-clock timers kept in
 // the save, so a countdown goes on while the game is closed and survives every restart.
 #include "engine/core/DateTime.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/TimerCounterManager.h"
 #include "game/frame/UserPreferences.h"
 #include "game/frame/data/ShopOffers.h"
@@ -74,6 +75,12 @@ void PlayerManager::CheckBeginnerPack() {
     Player_UI* hud = player_UI.get();
     const IAPSettings* settings = Settings();
     if (!settings || saved.isBeginnerPackageEnd || (!saved.isBeginnerPackageTaken && saved.beginnerPackageTimerId.empty())) {
+        if (hud) hud->ShowBeginnerPack(false);
+        return;
+    }
+    // The HUD checks early in a start, before the saved timers are entered: an unknown timer then
+    // is one still to come, not one that passed.
+    if (saved.isBeginnerPackageTaken && !Timers().GetTimer(saved.beginnerPackageTimerId) && !GameManager::instance().isLoad) {
         if (hud) hud->ShowBeginnerPack(false);
         return;
     }
