@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Templates.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -12,6 +13,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/player/Currency_UI.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/main/ShelterLayout.h"
+#include "game/scenes/main/ShelterSceneArt.h"
+#include "game/shelter/QuickCraftButton.h"
+#include "game/shelter/rooms/radio/RadioStationShelter.h"
 #include "game/shelter/rooms/radio/OfferElement_UI.h"
 #include "game/shelter/rooms/radio/OfferSlot_UI.h"
 #include "game/shelter/rooms/radio/RadioStation_UI.h"
@@ -48,14 +53,14 @@ engine::GameObject* BuildLine(engine::Transform* parent, bool buy) {
     engine::RectTransform* well = Rect("Well", content, {0, 0.5f}, {112, 112}, {64, 0});
     Picture(well, "ui/slot", true)->raycastTarget = false;
     line->iconImage = Icon(Rect("Icon", well, {0.5f, 0.5f}, {92, 92}), "");
-    engine::RectTransform* count = Rect("Count", content, {0, 0.5f}, {110, 40}, {64, -44});
+    engine::RectTransform* count = Rect("Count", content, {0, 0.5f}, {110, 40}, {184, -30});
     line->actualText = ShadowLabel(Rect("Done", count, {0.5f, 0.5f}, {50, 40}, {-24, 0}), "0", type::Small - 4,
                                    TextAnchor::MiddleRight, colors::Cream, true);
     ShadowLabel(Rect("Slash", count, {0.5f, 0.5f}, {20, 40}, {0, 0}), "/", type::Small - 4, TextAnchor::MiddleCenter,
                 colors::Parchment, true);
     line->maxText = ShadowLabel(Rect("Max", count, {0.5f, 0.5f}, {50, 40}, {24, 0}), "0", type::Small - 4,
                                 TextAnchor::MiddleLeft, colors::Parchment, true);
-    engine::RectTransform* price = Rect("Price", content, {0, 0.5f}, {130, 56}, {194, 28});
+    engine::RectTransform* price = Rect("Price", content, {0, 0.5f}, {130, 56}, {194, 24});
     line->cashIcon = Icon(Rect("Coin", price, {0, 0.5f}, {50, 50}, {25, 0}), "ui/coin");
     line->priceText = ShadowLabel(Fill("Value", price, 54, 0, 0, 0), "0", type::Body, TextAnchor::MiddleLeft,
                                   colors::Amber, true);
@@ -102,9 +107,9 @@ engine::GameObject* BuildOffer(engine::Transform* parent) {
     engine::RectTransform* plate = Rect("Plate", content, {0.5f, 1}, {860, 76}, {0, -46});
     Picture(plate, "shop/section_plate", true)->raycastTarget = false;
     Icon(Rect("Antenna", plate, {0, 0.5f}, {64, 64}, {44, 2}), "shop/icon_radio");
-    view->offerNameText = ShadowLabel(Rect("Name", plate, {0, 0.5f}, {480, 66}, {330, 2}), "", type::Body,
+    view->offerNameText = ShadowLabel(Rect("Name", plate, {0, 0.5f}, {460, 66}, {320, 2}), "", type::Body,
                                       TextAnchor::MiddleLeft, colors::Cream, true);
-    engine::RectTransform* time = Rect("Time", plate, {1, 0.5f}, {240, 60}, {-130, 2});
+    engine::RectTransform* time = Rect("Time", plate, {1, 0.5f}, {280, 60}, {-150, 2});
     Icon(Rect("Clock", time, {0, 0.5f}, {52, 52}, {26, 0}), "shelter/ui/clock");
     view->timeText = ShadowLabel(Fill("Value", time, 56, 0, 0, 0), "", type::Body, TextAnchor::MiddleLeft, colors::Amber, true);
     view->offerBuyElementParent = LineColumn(content, "BuyLines", "THEY SELL", -220);
@@ -123,6 +128,23 @@ engine::GameObject* BuildOffer(engine::Transform* parent) {
 }
 
 }  // namespace
+
+Shelter* AddRadioStation(engine::GameObject* room) {
+    auto* station = room->AddComponent<RadioStationShelter>();
+    engine::GameObject* quick = engine::GameObject::Create("QuickButton", room->transform());
+    // In front of the room (nearer the camera), so that a tap on it reaches it first.
+    quick->transform()->setLocalPosition({shelter::InteriorX + 5.4f, 1.7f, -0.2f});
+    auto* picture = quick->AddComponent<DeferredSpriteRenderer>();
+    picture->spriteName = "shop/radio_quick";
+    picture->setSortingOrder(shelter::order::Light + 1);
+    quick->AddComponent<engine::BoxCollider2D>()->size = {2.1f, 2.1f};
+    auto* button = quick->AddComponent<QuickCraftButton>();
+    button->myShelter = station;
+    button->spriteRenderer = picture;
+    station->quickCraftButton = button;
+    quick->SetActive(false);
+    return station;
+}
 
 void RegisterRadioStationTemplates() {
     engine::Templates::Register(kOfferTemplate, BuildOffer);

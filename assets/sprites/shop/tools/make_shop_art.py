@@ -375,8 +375,10 @@ def main():
     icon("pack_beginner", pack_beginner, 300, 300)
     icon("pack_recovery", pack_recovery, 300, 300)
     for name, draw in [("icon_cooking", icon_cooking), ("icon_drinks", icon_drinks), ("icon_seeds", icon_seeds),
-                       ("icon_resources", icon_resources), ("icon_radio", icon_radio), ("radio_quick", radio_quick)]:
+                       ("icon_resources", icon_resources), ("icon_radio", icon_radio)]:
         icon(name, draw, 128, 128)
+    # Drawn over a room in the shelter, where it must read at a glance.
+    icon("radio_quick", radio_quick, 128, 210)
 
     panel("tile_gems", 96, 128, [30, 30, 30, 30], tile("#28566a", "#153240", "#5be0d0", "#0b1d25"))
     panel("tile_gems_best", 96, 128, [30, 30, 30, 30], tile("#2f7a80", "#184650", "#ffd870", "#0b1d25"))
