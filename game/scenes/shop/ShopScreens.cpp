@@ -377,9 +377,9 @@ engine::GameObject* BuildPackRow(engine::Transform* parent) {
     engine::RectTransform* well = Rect("Well", row, {0, 0.5f}, {104, 104}, {60, 0});
     Picture(well, "ui/slot", true)->raycastTarget = false;
     entry->icon = Icon(Rect("Icon", well, {0.5f, 0.5f}, {86, 86}), "");
-    entry->nameText = Label(Rect("Name", row, {0, 0.5f}, {190, 80}, {222, 0}), "", type::Small - 2, TextAnchor::MiddleLeft,
+    entry->nameText = Label(Rect("Name", row, {0, 0.5f}, {150, 80}, {200, 0}), "", type::Small - 2, TextAnchor::MiddleLeft,
                             colors::Cream);
-    entry->countText = ShadowLabel(Rect("Count", row, {1, 0.5f}, {90, 60}, {-52, 0}), "x0", type::Body,
+    entry->countText = ShadowLabel(Rect("Count", row, {1, 0.5f}, {130, 60}, {-74, 0}), "x0", type::Body,
                                    TextAnchor::MiddleRight, colors::Amber, true);
     return row->gameObject();
 }
@@ -400,8 +400,8 @@ engine::RectTransform* PackWindow(engine::GameObject* root, const std::string& n
                                   PackagePanel* panel, const std::string& art) {
     engine::RectTransform* holder = Fill(name, root->transform());
     engine::Image* dim = DimBackground(holder);
-    engine::RectTransform* window = Window("Window", holder, {0.5f, 0.5f}, {940, 1260}, {0, -20});
-    TitleRibbon(window, title, 640);
+    engine::RectTransform* window = Window("Window", holder, {0.5f, 0.5f}, {940, 1120}, {0, -20});
+    TitleRibbon(window, title, 760);
     RaisedButton("CloseButton", window, {1, 1}, {110, 110}, {-40, -20}, "", ButtonStyle::Danger,
                  [panel] { panel->OnCloseClick(); }, "ui/close");
     Icon(Rect("Art", window, {0.5f, 1}, {300, 250}, {0, -250}), art);
@@ -410,7 +410,7 @@ engine::RectTransform* PackWindow(engine::GameObject* root, const std::string& n
     Icon(Rect("Clock", pill, {0, 0.5f}, {60, 60}, {40, 0}), "shelter/ui/clock");
     panel->timerText = ShadowLabel(Fill("Text", pill, 70, 2, 16, 0), "00:00:00", type::Body, TextAnchor::MiddleCenter,
                                    colors::Cream, true);
-    engine::Button* buy = RaisedButton("BuyButton", window, {0.5f, 0}, {440, 132}, {0, 110}, "", ButtonStyle::Action,
+    engine::Button* buy = RaisedButton("BuyButton", window, {0.5f, 0}, {440, 132}, {0, 100}, "", ButtonStyle::Action,
                                        [panel] { panel->OnBuyClick(); });
     panel->priceButton = buy;
     panel->priceText = ButtonCaption(buy);
@@ -431,7 +431,7 @@ void BuildPackages() {
     auto* beginner = root->AddComponent<BeginnerPackage_Panel>();
     auto* recovery = root->AddComponent<RecoveryPackage_Panel>();
 
-    engine::RectTransform* bw = PackWindow(root, "BeginnerPack", "STARTER PACK", beginner, "shop/pack_beginner");
+    engine::RectTransform* bw = PackWindow(root, "BeginnerPack", "LIMITED OFFER", beginner, "shop/pack_beginner");
     beginner->packageNameHolder = ShadowLabel(Rect("Name", bw, {0.5f, 1}, {820, 70}, {0, -500}), "", type::Heading,
                                               TextAnchor::MiddleCenter, colors::Amber, true);
     engine::RectTransform* grid = Rect("Items", bw, {0.5f, 1}, {800, 264}, {0, -690});
@@ -448,7 +448,7 @@ void BuildPackages() {
                 TextAnchor::MiddleCenter, colors::Parchment, true);
     recovery->itemsContainer1 = Column(rw, "Column1", {-200, -560});
     recovery->itemsContainer2 = Column(rw, "Column2", {200, -560});
-    engine::RectTransform* money = Rect("Money", rw, {0.5f, 0}, {380, 100}, {-200, 300});
+    engine::RectTransform* money = Rect("Money", rw, {0.5f, 0}, {380, 100}, {200, 302});
     Picture(money, "ui/pill", true);
     Icon(Rect("Icon", money, {0, 0.5f}, {96, 96}, {50, 0}), "ui/coin");
     recovery->moneyOfferText = ShadowLabel(Fill("Value", money, 100, 4, 20, 0), "x0", type::Number,
