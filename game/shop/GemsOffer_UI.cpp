@@ -20,12 +20,15 @@ void GemsOffer_UI::Init(const GemsOffer_iap* offer) {
     if (countBackground) countBackground->sprite = offer->displayBestText ? bestBackground : normalBackground;
 }
 
-// The gems come when the store reports the purchase; the tile may be gone by then.
+// The gems come when the store reports the purchase, with the sound and the burst; a rotation
+// may have replaced the tile by then.
 void GemsOffer_UI::OnBuyClick() {
-    AudioManager& audio = AudioManager::instance();
-    if (audio.allAudio) audio.PlaySound(audio.allAudio->premium_shop_buy);
-    Purchaser::instance().BuyGemsOffer(data);
-    PlayParticles();
+    const engine::Ref<GemsOffer_UI> self = this;
+    Purchaser::instance().BuyGemsOffer(data, [self] {
+        AudioManager& audio = AudioManager::instance();
+        if (audio.allAudio) audio.PlaySound(audio.allAudio->premium_shop_buy);
+        if (self) self->PlayParticles();
+    });
 }
 
 void GemsOffer_UI::PlayParticles() {

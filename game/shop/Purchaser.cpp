@@ -193,9 +193,12 @@ void Purchaser::OnPurchaseCompleted(const engine::PurchaseOutcome& outcome) {
     }
 }
 
-void Purchaser::BuyGemsOffer(const GemsOffer_iap* offer) {
+void Purchaser::BuyGemsOffer(const GemsOffer_iap* offer, std::function<void()> onGranted) {
     if (!offer) return;
-    Purchase(offer->Id, "x" + std::to_string(offer->count) + " gems", [this, offer] { GrantGemsOffer(offer); });
+    Purchase(offer->Id, "x" + std::to_string(offer->count) + " gems", [this, offer, onGranted] {
+        GrantGemsOffer(offer);
+        if (onGranted) onGranted();
+    });
 }
 
 void Purchaser::BuyRecoveryPack() {

@@ -65,7 +65,8 @@ public:
     void OpenIapPanelResources(bool value);
 
     // --- buying through the store -------------------------------------------------------------
-    void BuyGemsOffer(const GemsOffer_iap* offer);
+    // `onGranted` runs after the gems are added (the tile's burst).
+    void BuyGemsOffer(const GemsOffer_iap* offer, std::function<void()> onGranted = {});
     void BuyRecoveryPack();
     // The pack at PlayerSaveData.buyPackageIndex.
     void BuyBeginnerPack();
