@@ -18,6 +18,8 @@ void BeginnerPackage_Panel::Clear() {
 }
 
 void BeginnerPackage_Panel::Init(int index) {
+    // The HUD checks the series whenever it returns to its layout: the same pack keeps its rows.
+    if (index == actualBeginnerPackageIndex && !itemsList.empty()) return;
     Clear();
     actualBeginnerPackageIndex = index;
     const IAPSettings* settings = Purchaser::instance().iapSettings;

@@ -39,7 +39,10 @@ void Purchaser::Awake() {
     engine::Store::PurchaseCompleted().Add([this](const engine::PurchaseOutcome& o) { OnPurchaseCompleted(o); }, this);
 }
 
-void Purchaser::OnDestroy() { engine::Store::PurchaseCompleted().RemoveOwner(this); }
+void Purchaser::OnDestroy() {
+    engine::Store::PurchaseCompleted().RemoveOwner(this);
+    ExpeditionTutorial::OnExpeditionTutorialFinished.RemoveOwner(this);
+}
 
 void Purchaser::InitPurchaserManager(const IAPSettings* settings) {
     iapSettings = settings;
