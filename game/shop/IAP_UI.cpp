@@ -231,14 +231,15 @@ void IAP_UI::CheckDailyRewards() {
     else CollectedDailyRewardsInfo();
 }
 
-void IAP_UI::CollectDailyRewardsInfo(bool removeBadgeInDownMenu) {
+bool IAP_UI::ShowNextReward() {
     const std::optional<RewardSettings> cell = GetRewardSettings(1);
-    if (!cell) {
-        Show(dailyRewardContiner.get(), false);
-        return;
-    }
-    Show(dailyRewardContiner.get(), true);
-    SetRewardUI(*cell);
+    Show(dailyRewardContiner.get(), cell.has_value());
+    if (cell) SetRewardUI(*cell);
+    return cell.has_value();
+}
+
+void IAP_UI::CollectDailyRewardsInfo(bool removeBadgeInDownMenu) {
+    if (!ShowNextReward()) return;
     if (textRewardButton) textRewardButton->color = activButtonColor;
     Show(claimText.get(), true);
     Show(badgeDailyReward.get(), true);
@@ -252,13 +253,8 @@ void IAP_UI::CollectedDailyRewardsInfo() {
     Show(badgeDailyReward.get(), false);
     if (DailyRewardActive.HasListeners()) DailyRewardActive.Invoke(false);
     next = "COME BACK";
-    const std::optional<RewardSettings> cell = GetRewardSettings(1);
-    if (!cell) {
-        Show(dailyRewardContiner.get(), false);
-        return;
-    }
-    Show(dailyRewardContiner.get(), true);
-    SetRewardUI(*cell);
+    // The next day's reward, as a preview.
+    ShowNextReward();
 }
 
 void IAP_UI::SetRewardUI(const RewardSettings& cell) {

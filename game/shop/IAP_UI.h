@@ -130,6 +130,8 @@ public:
 
 private:
     void InitOffers();
+    // The tile with the next reward to reach or claim; hidden when there is none.
+    bool ShowNextReward();
     engine::Routine NextRewardCountdown();
     static void PlayClick();
 

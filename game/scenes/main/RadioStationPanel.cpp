@@ -9,8 +9,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/player/Currency_UI.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/main/ShelterLayout.h"
@@ -164,25 +162,7 @@ void BuildRadioStationPanel(engine::Transform* parent) {
     counter->moneyHolder = money;
 
     engine::RectTransform* view = Well("Offers", window, 30, 36, 30, 190);
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
-    engine::RectTransform* viewport = Fill("Viewport", view, 10, 12, 10, 12);
-    viewport->gameObject()->AddComponent<engine::RectMask2D>();
-    Panel(viewport, engine::Color{0, 0, 0, 0})->raycastTarget = true;
-    engine::RectTransform* content = Rect("Content", viewport, {0, 1}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->setPivot({0.5f, 1});
-    content->setSizeDelta({0, 0});
-    auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->padding = {10, 10, 14, 14};
-    layout->spacing = 18;
-    layout->childForceExpandHeight = false;
-    layout->childControlHeight = true;
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content;
-    scroll->viewport = viewport;
+    engine::RectTransform* content = ScrollList(view, {10, 10, 14, 14}, 18);
 
     auto* panel = root->AddComponent<RadioStation_UI>();
     panel->myCanvas = canvas;

@@ -6,14 +6,10 @@
 #include "engine/assets/Templates.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "game/frame/TabButtonController.h"
 #include "game/frame/data/ShopOffers.h"
 #include "game/player/Currency_UI.h"
 #include "game/scenes/UiParts.h"
@@ -137,50 +133,6 @@ engine::GameObject* BuildBurst(engine::Transform* parent) {
 
 // --- the window's parts ------------------------------------------------------------------------
 
-engine::Button* Tab(engine::Transform* bar, const std::string& name, const std::string& caption, const std::string& icon,
-                    float x) {
-    engine::RectTransform* rect = Rect(name, bar, {0.5f, 0}, {440, 104}, {x, 0});
-    rect->setPivot({0.5f, 0});
-    rect->setAnchoredPosition({x, 0});
-    engine::Image* face = Picture(rect, "ui/tab_inactive_right", true);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    button->transition = engine::Selectable::Transition::None;
-    auto* look = rect->gameObject()->AddComponent<TabButtonController>();
-    look->_buttonImage = face;
-    look->_activeSprite = engine::Sprites::Get("ui/tab_active");
-    look->_inactiveLeftSprite = engine::Sprites::Get("ui/tab_inactive_left");
-    look->_inactiveRightSprite = engine::Sprites::Get("ui/tab_inactive_right");
-    Icon(Rect("Icon", rect, {0, 0.5f}, {72, 72}, {70, 4}), icon);
-    ShadowLabel(Fill("Caption", rect, 110, 10, 20, 10), caption, type::Body, TextAnchor::MiddleCenter, colors::Cream, true);
-    return button;
-}
-
-// A vertical scroll view filling `parent`; returns its content, which grows with what it holds.
-engine::RectTransform* ScrollList(const std::string& name, engine::RectTransform* parent, engine::ScrollRect** scrollOut) {
-    auto* scroll = parent->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
-    engine::RectTransform* viewport = Fill("Viewport", parent, 8, 10, 8, 10);
-    viewport->gameObject()->AddComponent<engine::RectMask2D>();
-    Panel(viewport, engine::Color{0, 0, 0, 0})->raycastTarget = true;
-    engine::RectTransform* content = Rect(name, viewport, {0, 1}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->setPivot({0.5f, 1});
-    content->setSizeDelta({0, 0});
-    auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->padding = {14, 14, 14, 24};
-    layout->spacing = 12;
-    layout->childForceExpandHeight = false;
-    layout->childControlHeight = true;
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content;
-    scroll->viewport = viewport;
-    if (scrollOut) *scrollOut = scroll;
-    return content;
-}
-
 void SectionHeader(engine::Transform* list, const std::string& name, const std::string& title, const std::string& icon) {
     engine::RectTransform* header = Rect(name + "Header", list, {0.5f, 1}, {900, 74});
     header->gameObject()->AddComponent<engine::LayoutElement>()->setPreferredHeight(74);
@@ -230,7 +182,7 @@ void BuildResourcesPage(engine::RectTransform* well, IAP_UI* shop) {
     engine::RectTransform* view = Rect("List", page, {0.5f, 0}, {930, pageHeight - kSpecialOfferHeight - 12});
     view->setPivot({0.5f, 0});
     view->setAnchoredPosition({0, 0});
-    engine::RectTransform* list = ScrollList("Content", view, nullptr);
+    engine::RectTransform* list = ScrollList(view, {14, 14, 14, 24}, 12);
     shop->equipmentScrollView = view;
     shop->maxSizeScrollView = pageHeight;
 
@@ -318,7 +270,7 @@ void BuildCalendarTile(engine::Transform* row, IAP_UI* shop) {
 
 void BuildCurrencyPage(engine::RectTransform* well, IAP_UI* shop) {
     engine::RectTransform* page = Fill("CurrencyPage", well, 10, 10, 10, 14);
-    engine::RectTransform* list = ScrollList("Content", page, nullptr);
+    engine::RectTransform* list = ScrollList(page, {14, 14, 14, 24}, 12);
     engine::RectTransform* daily = Rect("DailyRow", list, {0.5f, 1}, {930, 372});
     daily->gameObject()->AddComponent<engine::LayoutElement>()->setPreferredHeight(372);
     BuildDailyOffer(daily, shop);
@@ -354,8 +306,8 @@ void BuildShopWindow() {
     engine::RectTransform* well = Well("Content", window, 24, kCounterStrip, 24, kTabTop - 6);
     engine::RectTransform* bar = Rect("Tabs", window, {0.5f, 1}, {960, 150}, {0, -kTabTop + 75});
     auto* tabs = bar->gameObject()->AddComponent<IAPTabsButtonController>();
-    tabs->_buttons = {Tab(bar, "ResourcesTab", "SUPPLIES", "ui/icon_storage", -226),
-                      Tab(bar, "CurrencyTab", "CURRENCY", "ui/gem", 226)};
+    tabs->_buttons = {TabButton(bar, "ResourcesTab", "SUPPLIES", {440, 104}, -226, "ui/icon_storage"),
+                      TabButton(bar, "CurrencyTab", "CURRENCY", {440, 104}, 226, "ui/gem")};
     tabs->_buttons[0]->onClick.AddListener([shop] { shop->OnResourcesClick(); });
     tabs->_buttons[1]->onClick.AddListener([shop] { shop->OnCurrencyClick(); });
     shop->tabsController = tabs;
