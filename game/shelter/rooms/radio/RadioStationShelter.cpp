@@ -275,6 +275,11 @@ void RadioStationShelter::LoadShelter() {
 void RadioStationShelter::RefreshDisplay() {
     QuickCraftButton* button = quickCraftButton.get();
     if (!button) return;
+    // A station still being built has nothing to trade yet.
+    if (!isBuild) {
+        button->Show(false);
+        return;
+    }
     const EquipmentManager& hub = EquipmentManager::instance();
     for (const OffersSaveModel& offer : savedOffers) {
         if (offer.isComplete) continue;
