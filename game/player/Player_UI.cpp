@@ -157,9 +157,10 @@ void Player_UI::DefaultSetup() {
     for (engine::GameObject* part : {currencyPanel.get(), mapPanel.get(), storagePanel.get(), shopPanel.get(),
                                      settingsPanel.get(), _questsButton.get()})
         Show(part, true);
+    // Set first: the package checks show their buttons only in this layout.
+    normalSetup = true;
     PlayerManager::instance().CheckBeginnerPack();
     PlayerManager::instance().CheckRocoveryPack();
-    normalSetup = true;
 }
 
 void Player_UI::FightSetup() {
@@ -230,8 +231,9 @@ void Player_UI::OnCurrencyClick() {
     Purchaser::instance().OpenIapPanelResources(true);
 }
 
-void Player_UI::ShowBeginnerPack(bool on) { Show(specialPack_Beginner.get(), on); }
-void Player_UI::ShowRecoveryPack(bool on) { Show(specialPack_Recovery.get(), on); }
+// A countdown passing during an expedition leaves the fight layout's buttons hidden.
+void Player_UI::ShowBeginnerPack(bool on) { Show(specialPack_Beginner.get(), on && normalSetup); }
+void Player_UI::ShowRecoveryPack(bool on) { Show(specialPack_Recovery.get(), on && normalSetup); }
 
 std::string Player_UI::TimerText(double seconds) {
     const auto hours = static_cast<long long>(std::floor(seconds / 3600));
