@@ -3,11 +3,16 @@
 // only to its own buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/persistence/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/sdk/SdkOverlay.h"
 #include "engine/sdk/SimulatedStore.h"
@@ -55,6 +60,25 @@ TEST_F(StoreTest, TheCatalogGivesThePricesAndUnknownProductsCannotBeBought) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].productId, "free_lunch");
     EXPECT_EQ(outcomes[0].result, PurchaseResult::Unavailable);
+}
+
+TEST_F(StoreTest, AnUnreadableCatalogSellsNothingAndSaysWhy) {
+    const std::string assets = engine::Resources::AssetsPath();
+    for (const char* text : {"{\"products\": [", "[1, 2]"}) {
+        std::filesystem::create_directories(dataDir.File("config"));
+        engine::Files::WriteAllText(dataDir.File("config/store_catalog.json"), text);
+        engine::Resources::SetAssetsPath(dataDir.path());
+        Store::Reset();
+        engine::Debug::ClearEntries();
+        EXPECT_FALSE(Store::HasProduct("gems_pouch"));
+        const auto& entries = engine::Debug::Entries();
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const engine::LogEntry& e) {
+            return e.text.find("store_catalog.json is damaged") != std::string::npos;
+        }));
+    }
+    engine::Resources::SetAssetsPath(assets);
+    Store::Reset();
+    EXPECT_TRUE(Store::HasProduct("gems_pouch"));
 }
 
 TEST_F(StoreTest, AConfirmedPurchaseFollowsTheAnswerMode) {
