@@ -142,6 +142,11 @@ TEST_F(ShopWindowTest, AGemsPackPaysOnlyWhenTheStoreReportsItBought) {
         ClosePopup();
         game.Step();
     }
+    // A pack that is no best value gives its count alone.
+    const int gems = PlayerCurrency::Gems();
+    ASSERT_TRUE(game.Tap(std::string(Currency) + "GemsRow1/gems_handful/BuyButton"));
+    AwaitStore();
+    EXPECT_EQ(PlayerCurrency::Gems(), gems + 100);
 }
 
 TEST_F(ShopWindowTest, TheDailyFreeGemsComeOncePerOfferAndReturnAfterItsTimerAcrossRestarts) {
