@@ -52,11 +52,11 @@ engine::GameObject* BuildLine(engine::Transform* parent, bool buy) {
     Picture(well, "ui/slot", true)->raycastTarget = false;
     line->iconImage = Icon(Rect("Icon", well, {0.5f, 0.5f}, {92, 92}), "");
     engine::RectTransform* count = Rect("Count", content, {0, 0.5f}, {110, 40}, {184, -30});
-    line->actualText = ShadowLabel(Rect("Done", count, {0.5f, 0.5f}, {50, 40}, {-24, 0}), "0", type::Small - 4,
+    line->actualText = ShadowLabel(Rect("Done", count, {0.5f, 0.5f}, {50, 40}, {-36, 0}), "0", type::Small - 2,
                                    TextAnchor::MiddleRight, colors::Cream, true);
-    ShadowLabel(Rect("Slash", count, {0.5f, 0.5f}, {20, 40}, {0, 0}), "/", type::Small - 4, TextAnchor::MiddleCenter,
+    ShadowLabel(Rect("Slash", count, {0.5f, 0.5f}, {20, 40}, {0, 0}), "/", type::Small - 2, TextAnchor::MiddleCenter,
                 colors::Parchment, true);
-    line->maxText = ShadowLabel(Rect("Max", count, {0.5f, 0.5f}, {50, 40}, {24, 0}), "0", type::Small - 4,
+    line->maxText = ShadowLabel(Rect("Max", count, {0.5f, 0.5f}, {50, 40}, {36, 0}), "0", type::Small - 2,
                                 TextAnchor::MiddleLeft, colors::Parchment, true);
     engine::RectTransform* price = Rect("Price", content, {0, 0.5f}, {130, 56}, {194, 24});
     line->cashIcon = Icon(Rect("Coin", price, {0, 0.5f}, {50, 50}, {25, 0}), "ui/coin");
