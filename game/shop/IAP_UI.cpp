@@ -14,6 +14,12 @@
 #include "game/frame/data/ShopOffers.h"
 #include "game/player/PlayerCurrency.h"
 #include "game/quests/DailyCalendar_UI.h"
+#if __has_include("game/quests/DailyReward_UI.h")
+#include "game/quests/DailyReward_UI.h"
+#define HOLDOUT_CALENDAR_CELLS 1
+#else
+#define HOLDOUT_CALENDAR_CELLS 0
+#endif
 #include "game/services/AdsManager.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/shelter/RoomMechnicsManager.h"
@@ -38,17 +44,29 @@ bool Claimed(int day) {
     return std::find(claimed.begin(), claimed.end(), day) != claimed.end();
 }
 
-// The calendar's day cells: how many there are, and the reward of one.
+// The calendar's day cells: how many there are, and the reward of one. A calendar without day
+// cells (a build without them) has no day to show, and the tile stays hidden.
 int CalendarDayCount(const DailyCalendar_UI& calendar) {
+#if HOLDOUT_CALENDAR_CELLS
+    return static_cast<int>(calendar.dailyRewards.size());
+#else
     (void)calendar;
     return 0;
+#endif
 }
 
 bool CalendarDayReward(const DailyCalendar_UI& calendar, int day, IAP_UI::RewardSettings& out) {
+#if HOLDOUT_CALENDAR_CELLS
+    const DailyReward_UI* cell = calendar.dailyRewards[static_cast<size_t>(day)].get();
+    if (!cell) return false;
+    out = {cell->type, cell->count, cell->myItem};
+    return true;
+#else
     (void)calendar;
     (void)day;
     (void)out;
     return false;
+#endif
 }
 
 // A tile named after its offer, so that every tile has its own path.
