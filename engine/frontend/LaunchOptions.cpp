@@ -46,6 +46,7 @@ std::string LaunchUsage() {
            "  --screenshot FILE      write a PNG of the last frame\n"
            "  --script FILE          drive the run from a script of player commands\n"
            "  --ads fill|nofill|noreward  how the stand-in advertisement provider answers\n"
+           "  --store approve|decline|cancel  how the stand-in store answers a confirmed purchase\n"
            "  --seed N               seed of the random source\n"
            "  --scene NAME           start in another registered scene (development)\n"
            "  --check-data           validate the game's data files and exit\n"
@@ -108,6 +109,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (v != "fill" && v != "nofill" && v != "noreward") { r.error = "--ads takes fill, nofill or noreward, not '" + v + "'"; break; }
             o.ads = v;
+        } else if (a == "--store") {
+            if (!value(v)) break;
+            if (v != "approve" && v != "decline" && v != "cancel") { r.error = "--store takes approve, decline or cancel, not '" + v + "'"; break; }
+            o.store = v;
         } else if (a == "--scene") {
             if (!value(v)) break;
             o.scene = v;

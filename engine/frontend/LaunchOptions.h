@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> script;
     std::string ads = "fill";         // fill | nofill | noreward
+    std::string store = "approve";    // approve | decline | cancel
     std::optional<unsigned> seed;
     std::optional<std::string> scene;  // start in this scene instead of the game's own
     bool checkData = false;

@@ -33,10 +33,11 @@ bool IsUiInputBlocked();
 // layout's 1920 rows, a dense display) scale them up by this, so they read the same everywhere.
 float OverlayScale();
 
-// Draw orders of the overlays: the debug panel over the device's message box over the
-// advertisement over the banner.
+// Draw orders of the overlays: the debug panel over the device's message box over the payment
+// sheet over the advertisement over the banner.
 constexpr int BannerOverlayOrder = 900;
 constexpr int AdOverlayOrder = 1000;
+constexpr int PurchaseSheetOverlayOrder = 1010;
 constexpr int DialogOverlayOrder = 1050;
 constexpr int DebugPanelOverlayOrder = 1100;
 

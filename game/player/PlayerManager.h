@@ -3,7 +3,8 @@
 // the travel drop (PlayerManager.cpp); death, respawn and revive (PlayerManagerDeath.cpp); level,
 // experience and the level-up panel, the trained values and the armour (PlayerManagerProgress.cpp);
 // the stats in the save with the catch-up of the time away, sleep and the energy notification
-// (PlayerManagerPersistence.cpp).
+// (PlayerManagerPersistence.cpp); the shop's beginner and recovery package offers
+// (PlayerManagerPacks.cpp).
 //
 // Stats are fractions of a full bar. Food, energy and health are buffable attributes (the buff
 // system's PlayerMainStats): reading gives the buffed value while a buff holds, writing keeps the
@@ -17,7 +18,7 @@
 //
 // Still to come with the bedroom: its sleep time (BedroomSleepTime is 0, "no bedroom", so the
 // sleep catch-ups and the energy notification do nothing), going to bed (GoToSleepSkipWalk) and
-// the sleep panel; with the shop: the beginner and recovery package offers.
+// the sleep panel.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -45,6 +46,7 @@ class PlayerStatsDetails_UI;
 class PlayerShelterMovement;
 class Player_UI;
 class Shelter;
+class SpecialPacks_UI;
 struct PlayerSkinSettings;
 struct PlayerStats;
 struct ShelterData;
@@ -231,9 +233,19 @@ public:
     float BedroomSleepTime() const { return 0; }
 
     // --- shop packages ------------------------------------------------------------------------
-    void TryInitRecoveryPack() {}
-    void CheckRocoveryPack() {}
-    void CheckBeginnerPack() {}
+    // The recovery pack is offered once, after the first respawn, for a while; the beginner packs
+    // one at a time, each for a while, then the next not yet granted, until all are granted.
+    // While a pack is on offer every check resumes it; only a passed timer or a grant moves the
+    // series on, so a pack is never skipped unseen.
+    engine::Ref<SpecialPacks_UI> specialPacks_UI;
+    void TryInitRecoveryPack();
+    void CheckRocoveryPack();
+    void OnOneTikTimerRecoveryPackage(float seconds, float fraction, const std::string& timerId);
+    void OnPassTimerRecoveryPackage(const std::string& timerId);
+    void TryInitBeginnerPack();
+    void CheckBeginnerPack();
+    void OnOneTikTimerBeginnerPackage(float seconds, float fraction, const std::string& timerId);
+    void OnPassTimerBeginnerPackage(const std::string& timerId);
 
 private:
     void OnFoodItemUsed(const ItemFoodRestoreEventData& data);

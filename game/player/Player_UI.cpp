@@ -16,6 +16,7 @@
 #include "game/quests/ExpeditionTutorial.h"
 #include "game/quests/QuestsController.h"
 #include "game/shop/Purchaser.h"
+#include "game/shop/SpecialPacks_UI.h"
 
 namespace {
 
@@ -156,9 +157,10 @@ void Player_UI::DefaultSetup() {
     for (engine::GameObject* part : {currencyPanel.get(), mapPanel.get(), storagePanel.get(), shopPanel.get(),
                                      settingsPanel.get(), _questsButton.get()})
         Show(part, true);
+    // Set first: the package checks show their buttons only in this layout.
+    normalSetup = true;
     PlayerManager::instance().CheckBeginnerPack();
     PlayerManager::instance().CheckRocoveryPack();
-    normalSetup = true;
 }
 
 void Player_UI::FightSetup() {
@@ -229,8 +231,9 @@ void Player_UI::OnCurrencyClick() {
     Purchaser::instance().OpenIapPanelResources(true);
 }
 
-void Player_UI::ShowBeginnerPack(bool on) { Show(specialPack_Beginner.get(), on); }
-void Player_UI::ShowRecoveryPack(bool on) { Show(specialPack_Recovery.get(), on); }
+// A countdown passing during an expedition leaves the fight layout's buttons hidden.
+void Player_UI::ShowBeginnerPack(bool on) { Show(specialPack_Beginner.get(), on && normalSetup); }
+void Player_UI::ShowRecoveryPack(bool on) { Show(specialPack_Recovery.get(), on && normalSetup); }
 
 std::string Player_UI::TimerText(double seconds) {
     const auto hours = static_cast<long long>(std::floor(seconds / 3600));
@@ -239,12 +242,30 @@ std::string Player_UI::TimerText(double seconds) {
     return fmt::format("{0:02}:{1:02}:{2:02}", hours, minutes, secs);
 }
 
+void Player_UI::OnBeginnerPackClick() {
+    PlayClick(&AllAudio::button_click);
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (BeginnerPackage_Panel* panel = packs->beginnerPackage_Panel.get()) panel->OpenPanel();
+}
+
+void Player_UI::OnRecoveryPackClick() {
+    PlayClick(&AllAudio::button_click);
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (RecoveryPackage_Panel* panel = packs->recoveryPackage_Panel.get()) panel->OpenPanel();
+}
+
 void Player_UI::UpdateBeginnerTimer(double seconds) {
-    if (specialPack_BeginnerText) specialPack_BeginnerText->text = TimerText(seconds);
+    const std::string text = TimerText(seconds);
+    if (specialPack_BeginnerText) specialPack_BeginnerText->text = text;
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (BeginnerPackage_Panel* panel = packs->beginnerPackage_Panel.get()) panel->DisplayTimerText(text);
 }
 
 void Player_UI::UpdateRecoveryTimer(double seconds) {
-    if (specialPack_RecoveryText) specialPack_RecoveryText->text = TimerText(seconds);
+    const std::string text = TimerText(seconds);
+    if (specialPack_RecoveryText) specialPack_RecoveryText->text = text;
+    if (SpecialPacks_UI* packs = PlayerManager::instance().specialPacks_UI.get())
+        if (RecoveryPackage_Panel* panel = packs->recoveryPackage_Panel.get()) panel->DisplayTimerText(text);
 }
 
 // --- tutorial decorations -----------------------------------------------------------------------

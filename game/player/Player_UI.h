@@ -5,8 +5,8 @@
 // layouts: default (shelter), fight (expedition) and stats-on-top (over a panel). The survivor's
 // manager pushes the values; the HUD registers itself with it when created.
 //
-// Still to come with their issues: the screens some buttons open (map, quests, settings, shop and
-// the package windows) and the tutorial's own marks on the decorations.
+// Still to come with their issues: the screens some buttons open (map, quests, settings) and the
+// tutorial's own marks on the decorations.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -117,8 +117,8 @@ public:
     void OpenTaskPanel();
     void OpenSettingsPanel();
     void OnCurrencyClick();
-    void OnBeginnerPackClick() {}
-    void OnRecoveryPackClick() {}
+    void OnBeginnerPackClick();
+    void OnRecoveryPackClick();
     void ShowBeginnerPack(bool on);
     void ShowRecoveryPack(bool on);
     void UpdateBeginnerTimer(double seconds);

@@ -1,7 +1,12 @@
 #include "game/scenes/UiParts.h"
 
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/frame/CanvasAdjuster.h"
+#include "game/frame/TabButtonController.h"
 #include "game/scenes/TextShadow.h"
 
 namespace game::ui {
@@ -205,6 +210,53 @@ engine::Image* DimBackground(engine::Transform* parent) {
     engine::Image* dim = Panel(Fill("Dim", parent), colors::Dim);
     dim->raycastTarget = true;
     return dim;
+}
+
+engine::RectTransform* ScrollList(engine::RectTransform* view, engine::RectOffset padding, float spacing) {
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+    engine::RectTransform* viewport = Fill("Viewport", view, 10, 14, 10, 14);
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    Panel(viewport, engine::Color{0, 0, 0, 0})->raycastTarget = true;
+    engine::RectTransform* content = Rect("Content", viewport, {0, 1}, {0, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->setPivot({0.5f, 1});
+    content->setSizeDelta({0, 0});
+    auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->padding = padding;
+    layout->spacing = spacing;
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = true;
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content;
+    scroll->viewport = viewport;
+    return content;
+}
+
+engine::Button* TabButton(engine::Transform* bar, const std::string& name, const std::string& caption,
+                          engine::Vector2 size, float x, const std::string& icon) {
+    engine::RectTransform* rect = Rect(name, bar, {0.5f, 0}, size, {x, 0});
+    rect->setPivot({0.5f, 0});
+    rect->setAnchoredPosition({x, 0});
+    engine::Image* face = Picture(rect, "ui/tab_inactive_right", true);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->transition = engine::Selectable::Transition::None;
+    auto* look = rect->gameObject()->AddComponent<TabButtonController>();
+    look->_buttonImage = face;
+    look->_activeSprite = engine::Sprites::Get("ui/tab_active");
+    look->_inactiveLeftSprite = engine::Sprites::Get("ui/tab_inactive_left");
+    look->_inactiveRightSprite = engine::Sprites::Get("ui/tab_inactive_right");
+    float captionLeft = 16;
+    if (!icon.empty()) {
+        Picture(Rect("Icon", rect, {0, 0.5f}, {72, 72}, {70, 4}), icon)->raycastTarget = false;
+        captionLeft = 110;
+    }
+    ShadowLabel(Fill("Caption", rect, captionLeft, 10, captionLeft == 16 ? 16 : 20, 10), caption, type::Body,
+                engine::TextAnchor::MiddleCenter, colors::Cream, true);
+    return button;
 }
 
 engine::Button* CloseButton(engine::Transform* window, std::function<void()> onClick) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -89,6 +90,13 @@ engine::Text* Counter(const std::string& name, engine::Transform* parent, engine
                       engine::Vector2 offset, const std::string& icon, engine::Color numberColor);
 // A full-screen dark layer that also stops touches from reaching what lies under it.
 engine::Image* DimBackground(engine::Transform* parent);
+// A vertical scroll list over `view`: a masked viewport and a content that stacks its children
+// from the top and grows with them. The scroll rect goes on `view`; returns the content.
+engine::RectTransform* ScrollList(engine::RectTransform* view, engine::RectOffset padding, float spacing);
+// One tab of a tab bar, standing on the bar's base line at `x`, with the looks of the three tab
+// states, its caption and, when given, an icon before it.
+engine::Button* TabButton(engine::Transform* bar, const std::string& name, const std::string& caption,
+                          engine::Vector2 size, float x, const std::string& icon = "");
 // The round close button on a window's top right corner.
 engine::Button* CloseButton(engine::Transform* window, std::function<void()> onClick);
 // The round back arrow on a window's top left corner.

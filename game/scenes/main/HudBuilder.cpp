@@ -146,7 +146,7 @@ HudParts BuildHud() {
     counters->moneyHolder = money;
     counters->premiumHolder = gems;
     auto* currencyButton = currency->gameObject()->AddComponent<engine::Button>();
-    currencyButton->onClick.AddListener([hud] { hud->OnCurrencyClick(); });
+    currencyButton->onClick.AddListener([counters] { counters->OnCurrencyClick(); });
     engine::RectTransform* settings = Rect("Settings", top, {1, 1}, {104, 104}, {-84, -282});
     engine::Image* gear = Picture(settings, "ui/button_round");
     auto* settingsButton = settings->gameObject()->AddComponent<engine::Button>();

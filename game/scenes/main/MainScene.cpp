@@ -11,7 +11,9 @@
 #include "game/scenes/frame/NotificationsPopup.h"
 #include "game/scenes/items/EquipmentScreen.h"
 #include "game/scenes/main/ShelterWorld.h"
+#include "game/scenes/main/RadioStationPanel.h"
 #include "game/scenes/main/SurvivorScreens.h"
+#include "game/scenes/shop/ShopScreens.h"
 #include "game/services/FbInit.h"
 #include "game/services/TenjinManager.h"
 
@@ -40,6 +42,7 @@ void BuildMainScene(engine::Scene&) {
     BuildSurvivorScreens();
     BuildExpeditionScreens();
     BuildNotificationsPopup();
+    BuildShopScreens();
     engine::GameObject::Create("TenjinManager")->AddComponent<TenjinManager>();
     engine::GameObject::Create("FbInit")->AddComponent<FbInit>();
     SetUpExpeditionTutorial();
@@ -52,6 +55,8 @@ void RegisterMainScene() {
     RegisterShelterTemplates();
     RegisterSurvivorTemplates();
     RegisterExpeditionScenes();
+    RegisterShopTemplates();
+    RegisterRadioStationTemplates();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/scenes/UiParts.h"
+#include "game/scenes/main/RadioStationPanel.h"
 #include "game/scenes/main/ShelterUiParts.h"
 #include "game/shelter/ItemIconPanel_UI.h"
 #include "game/shelter/ShelterSelect_UI.h"
@@ -13,7 +14,6 @@
 #include "game/shelter/rooms/distillery/Distillery_UI.h"
 #include "game/shelter/rooms/garden/Garden_UI.h"
 #include "game/shelter/rooms/gym/Gym_UI.h"
-#include "game/shelter/rooms/radio/RadioStation_UI.h"
 #include "game/shelter/rooms/repair/RepairWorkshop_UI.h"
 #include "game/shelter/rooms/workshop/ShelterWorkshop_UI.h"
 
@@ -190,7 +190,7 @@ void BuildRoomPanels() {
     engine::GameObject::Create("ShelterWorkshop", panels->transform())->AddComponent<ShelterWorkshop_UI>();
     engine::GameObject::Create("Distillery", panels->transform())->AddComponent<Distillery_UI>();
     engine::GameObject::Create("RepairWorkshop", panels->transform())->AddComponent<RepairWorkshop_UI>();
-    engine::GameObject::Create("RadioStation", panels->transform())->AddComponent<RadioStation_UI>();
+    BuildRadioStationPanel(panels->transform());
     engine::GameObject::Create("Gym", panels->transform())->AddComponent<Gym_UI>();
     engine::GameObject::Create("Garden", panels->transform())->AddComponent<Garden_UI>();
 }

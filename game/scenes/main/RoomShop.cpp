@@ -97,25 +97,9 @@ void BuildRoomShop() {
                  [] { SheltersManager::instance().CloseShop(); }, "ui/close");
 
     engine::RectTransform* view = Well("List", window, 40, 50, 40, 130);
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
-    engine::RectTransform* viewport = Fill("Viewport", view, 10, 14, 10, 14);
-    viewport->gameObject()->AddComponent<engine::RectMask2D>();
-    Panel(viewport, engine::Color{0, 0, 0, 0})->raycastTarget = true;
-    engine::RectTransform* content = Rect("Content", viewport, {0, 1}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->setPivot({0.5f, 1});
-    content->setSizeDelta({0, 0});
-    auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->padding = {18, 18, 14, 14};
-    layout->spacing = 18;
-    layout->childForceExpandHeight = false;
-    layout->childControlHeight = true;
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content;
-    scroll->viewport = viewport;
+    engine::RectTransform* content = ScrollList(view, {18, 18, 14, 14}, 18);
+    auto* scroll = view->gameObject()->GetComponent<engine::ScrollRect>();
+    auto* viewport = static_cast<engine::RectTransform*>(content->parent());
     engine::Text* soon = ShadowLabel(Rect("ComingSoon", window, {0.5f, 0.5f}, {800, 120}), "More rooms are coming soon",
                                      type::Heading, TextAnchor::MiddleCenter, colors::Parchment, true);
 

@@ -10,6 +10,7 @@
 #include "game/frame/data/GameDataLoader.h"
 #include "game/player/Node.h"
 #include "game/player/NodeSystem.h"
+#include "game/scenes/main/RadioStationPanel.h"
 #include "game/scenes/main/ShelterLayout.h"
 #include "game/scenes/main/ShelterSceneArt.h"
 #include "game/shelter/BuildEffectAnim.h"
@@ -24,7 +25,6 @@
 #include "game/shelter/rooms/garden/GardenShelter.h"
 #include "game/shelter/rooms/gym/GymShelter.h"
 #include "game/shelter/rooms/power/PowerGeneratorShelter.h"
-#include "game/shelter/rooms/radio/RadioStationShelter.h"
 #include "game/shelter/rooms/repair/RepairWorkshopShelter.h"
 #include "game/shelter/rooms/storage/StorageShelter.h"
 #include "game/shelter/rooms/storage/WeaponStorageShelter.h"
@@ -140,7 +140,9 @@ void RegisterRoomTemplates() {
     Register<StorageShelter>("storage", "storage", false);
     Register<DistilleryShelter>("distillery", "distillery", true);
     Register<RepairWorkshopShelter>("repair_workshop", "repair_workshop", true);
-    Register<RadioStationShelter>("radio_station", "radio_station", false);
+    engine::Templates::Register("rooms/radio_station", [](engine::Transform* parent) {
+        return BuildRoom(parent, "radio_station", "radio_station", AddRadioStation, false);
+    });
     Register<PowerGeneratorShelter>("power_generator", "power_generator", false);
     Register<ClothingWorkshopShelter>("clothing_workshop", "clothing_workshop", true);
     Register<WorkshopShelter>("workshop", "workshop", true);

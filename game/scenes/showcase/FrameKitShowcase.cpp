@@ -14,7 +14,6 @@
 #include "game/frame/GameDataManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/Notifications_UI.h"
-#include "game/frame/TabButtonController.h"
 #include "game/frame/data/GameDataLoader.h"
 #include "game/items/EquipmentManager.h"
 #include "game/player/Currency_UI.h"
@@ -48,23 +47,6 @@ void PrepareData() {
                                              &data.locationGameData);
     AudioManager::instance().InitAudioManager(data.audio);
     GameManager::instance().informations = data.informationInGameSettings;
-}
-
-engine::Button* Tab(engine::Transform* bar, const std::string& name, const std::string& caption, float x) {
-    engine::RectTransform* rect = Rect(name, bar, {0.5f, 0}, kTab, {x, 0});
-    rect->setPivot({0.5f, 0});
-    rect->setAnchoredPosition({x, 0});
-    engine::Image* face = Picture(rect, "ui/tab_inactive_right", true);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    button->transition = engine::Selectable::Transition::None;
-    auto* look = rect->gameObject()->AddComponent<TabButtonController>();
-    look->_buttonImage = face;
-    look->_activeSprite = engine::Sprites::Get("ui/tab_active");
-    look->_inactiveLeftSprite = engine::Sprites::Get("ui/tab_inactive_left");
-    look->_inactiveRightSprite = engine::Sprites::Get("ui/tab_inactive_right");
-    ShadowLabel(Fill("Caption", rect, 16, 10, 16, 10), caption, type::Body, TextAnchor::MiddleCenter, colors::Cream, true);
-    return button;
 }
 
 engine::GameObject* PopupsPage(engine::Transform* well, FrameKitShowcaseController* controller,
@@ -232,8 +214,8 @@ void BuildFrameKitShowcase(engine::Scene&) {
     engine::RectTransform* bar = Rect("Tabs", window, {0.5f, 1}, {960, 150}, {0, -kTabTop + 75});
     bar->setPivot({0.5f, 0.5f});
     auto* tabs = bar->gameObject()->AddComponent<BaseTabsButtonController>();
-    tabs->_buttons = {Tab(bar, "StorageTab", "Storage", -306), Tab(bar, "PopupsTab", "Popups", 0),
-                      Tab(bar, "GadgetsTab", "Gadgets", 306)};
+    tabs->_buttons = {TabButton(bar, "StorageTab", "Storage", kTab, -306), TabButton(bar, "PopupsTab", "Popups", kTab, 0),
+                      TabButton(bar, "GadgetsTab", "Gadgets", kTab, 306)};
 
     auto* controller = root->AddComponent<FrameKitShowcaseController>();
     controller->tabs = tabs;

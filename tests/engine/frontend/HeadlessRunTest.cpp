@@ -31,7 +31,8 @@ TEST(HeadlessRun, BadFlagsExitWithUsage) {
                           Case{"--headless", "--headless needs --frames N, --seconds S or --script FILE"},
                           Case{"--headless --seconds 1e308", "would run more than 2147483647 frames"},
                           Case{"--headless --seconds 20 --fixed-dt 1e-300", "--fixed-dt needs a time step"},
-                          Case{"--ads sometimes", "--ads takes fill, nofill or noreward"}}) {
+                          Case{"--ads sometimes", "--ads takes fill, nofill or noreward"},
+                          Case{"--store maybe", "--store takes approve, decline or cancel"}}) {
         std::string out;
         EXPECT_EQ(RunHoldout(c.args, &out), 2) << c.args;
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
@@ -42,7 +43,7 @@ TEST(HeadlessRun, BadFlagsExitWithUsage) {
 TEST(LaunchOptions, ParsesEveryFlag) {
     const auto r = engine::ParseLaunchOptions({"--headless", "--frames", "5", "--seconds", "2.5", "--fixed-dt", "0.1",
                                                "--data-dir", "/tmp/x", "--now", "2026-12-26T09:00:00.0000000+01:00",
-                                               "--ads", "noreward", "--seed", "7"});
+                                               "--ads", "noreward", "--store", "decline", "--seed", "7"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 5);
@@ -50,6 +51,7 @@ TEST(LaunchOptions, ParsesEveryFlag) {
     EXPECT_DOUBLE_EQ(r.options.fixedDt, 0.1);
     EXPECT_EQ(*r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.ads, "noreward");
+    EXPECT_EQ(r.options.store, "decline");
     EXPECT_EQ(*r.options.seed, 7u);
 }
 

@@ -1,0 +1,5 @@
+#include "game/shop/SpecialPacks_UI.h"
+
+#include "game/player/PlayerManager.h"
+
+void SpecialPacks_UI::Awake() { PlayerManager::instance().specialPacks_UI = this; }
